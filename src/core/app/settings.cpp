@@ -1,0 +1,41 @@
+// The settings file and the per-user store.
+#include "app/settings.h"
+
+#include "platform/paths.h"
+
+namespace plenmar {
+
+namespace {
+// The profile read's buffer holds 255 characters with its terminating zero.
+constexpr size_t kProfileValueMax = 254;
+}  // namespace
+
+SettingsFile::SettingsFile(const std::string& path)
+    : file_(path.empty() ? std::string() : ResolveProfilePath(path)) {}
+
+std::string SettingsFile::ReadSetting(const std::string& section, const std::string& key) const {
+  if (file_.path().empty()) return {};
+  return file_.Read(section, key, kProfileValueMax).value_or("");
+}
+
+bool SettingsFile::WriteSetting(const std::string& section, const std::string& key,
+                                const std::string& value) const {
+  if (file_.path().empty()) return false;
+  return file_.Write(section, key, value);
+}
+
+UserSettings::UserSettings(std::string directory)
+    : directory_(WithTrailingSlash(std::move(directory))) {}
+
+std::string UserSettings::Read(const std::string& app, const std::string& section,
+                               const std::string& key, const std::string& defaultValue) const {
+  return ProfileFile(directory_ + app + ".ini").Read(section, key).value_or(defaultValue);
+}
+
+bool UserSettings::Write(const std::string& app, const std::string& section,
+                         const std::string& key, const std::string& value) const {
+  MakeDirectories(directory_);
+  return ProfileFile(directory_ + app + ".ini").Write(section, key, value);
+}
+
+}  // namespace plenmar

@@ -1,0 +1,120 @@
+// The in-memory drawing: fixed-size element records, the current-element buffer through
+// which every element is saved and loaded, and the store's limits and statistics.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/message_table.h"
+#include "model/layer_table.h"
+#include "platform/ui.h"
+
+namespace plenmar {
+
+// Element kinds as stored. Negative kinds exist but are never drawn.
+enum ElementKind : int16_t {
+  kPoint = 0,
+  kLine = 1,
+  kArc = 2,
+  kHand = 3,
+  kHandArc = 4,
+  kDimension = 5,
+  kDimension6 = 6,
+  kHatch = 7,
+  kText = 8,
+  kDimPoint = 9,
+  kPlaceholder = -1,
+  kZeroRadiusArc = -2,
+  kHiddenPoint = -10,  // a point with a coordinate beyond range
+  kHiddenText = -18,
+};
+
+// Line-style markers held in Extra.
+inline constexpr double kStyleDotted = -9999;
+inline constexpr double kStyleDashDot = -99999;
+inline constexpr double kStyleThick = -999999;
+inline constexpr int16_t kTaperPen = 23;
+inline constexpr double kCoordinateLimit = 9e8;
+
+using ElementExtra = std::variant<double, std::string>;
+
+struct ElementRecord {
+  int16_t KindLayer = 0;
+  int16_t ChainTag = 0;
+  int16_t Pen = 0;
+  std::array<double, 7> Coord{};  // slot 0 unused
+  ElementExtra Extra = 0.0;
+};
+
+struct CurrentElement {
+  int16_t CurKind = 0;
+  int16_t CurLayer = 0;
+  int16_t CurChainTag = 0;
+  int16_t CurPen = 0;
+  std::array<double, 7> CurCoord{};  // slot 0 unused
+  std::string CurText;
+  double CurExtra = 0;
+  double CurTaper = 0;
+};
+
+struct ElementStore {
+  static constexpr int32_t kPlaceholders = 10;
+  static constexpr int32_t kInitialCapacity = 8202;
+  static constexpr int32_t kGrowth = 100;
+  static constexpr int32_t kDefaultMaxElements = 65426;
+
+  ElementStore() : records(kInitialCapacity + 1) {}
+
+  std::vector<ElementRecord> records;  // index 0 unused; size is ElementCapacity + 1
+  int32_t ElementCount = kPlaceholders;
+  int32_t ElementCapacity = kInitialCapacity;
+  int32_t AbsoluteMaxElements = kDefaultMaxElements;
+  bool AbortFlag = false;
+
+  int32_t PointCount = 0;
+  int32_t LineCount = 0;
+  int32_t ArcCount = 0;
+  int32_t HatchCount = 0;
+  int32_t AnnotationCount = 0;
+  int32_t EndpointCount = 0;
+};
+
+// The records SaveElement and LoadElement work on.
+struct StoreContext {
+  ElementStore& store;
+  CurrentElement& cur;
+  LayerTable& layers;
+  const MessageTable& messages;
+  Ui& ui;
+};
+
+// Kind * 512 + s * layer, s the sign of the kind (+1 for kind 0). Not narrowed: a result
+// outside 16 bits is refused by SaveElement.
+int32_t PackKindLayer(int kind, int layer);
+int16_t UnpackKind(int16_t kindLayer);
+int16_t UnpackLayer(int16_t kindLayer);
+
+// Stores the current element into record `index` (callers advance ElementCount and pass it).
+// Steps ElementCount back on a zero-length refusal; sets `index` to ElementCapacity and
+// AbortFlag when the limit is reached.
+void SaveElement(StoreContext ctx, int32_t& index);
+
+// Copies record `index` into the current element. For a negative kind above the
+// placeholders only CurKind changes.
+void LoadElement(StoreContext ctx, const int32_t& index);
+
+// Start 0 <= S < 360 and S < E <= S + 360, in degrees, on CurCoord(5) and CurCoord(6).
+void NormaliseArcAngles(CurrentElement& cur);
+
+void ShowZeroLengthError(const MessageTable& messages, Ui& ui);
+
+// Allocates the records and writes the ten placeholders, as start-up does.
+void InitialiseElementStore(StoreContext ctx, int32_t absoluteMaxElements);
+
+// New and a replacing Open: no elements, statistics 0; records and capacity stay.
+void ResetElementStore(ElementStore& store);
+
+}  // namespace plenmar

@@ -1,0 +1,48 @@
+// A Ui without windows, for the command-line modes and the tests: message boxes are written
+// to a stream as "Title: text" and answered from a script.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace plenmar {
+
+class HeadlessUi : public Ui {
+ public:
+  struct Message {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+    MessageButtons buttons;
+  };
+
+  // `log` receives every message box; null keeps them only in `messages`.
+  explicit HeadlessUi(std::ostream* log = nullptr) : log_(log) {}
+
+  int ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
+                  MessageButtons buttons) override;
+  void Beep(int type) override { beeps.push_back(type); }
+  void SetStatusCaption(const std::string& caption) override { statusCaption = caption; }
+  void ProcessEvents() override;
+
+  // Answers given to the next message boxes, in order. When none is left, a box is answered
+  // with its first button (OK or Yes).
+  std::deque<int> answers;
+  // Called from ProcessEvents, so that a test can act as a pending event (an Escape key).
+  std::function<void()> onProcessEvents;
+
+  std::vector<Message> messages;
+  std::vector<int> beeps;
+  std::string statusCaption;
+  int eventTurns = 0;
+
+ private:
+  std::ostream* log_;
+};
+
+}  // namespace plenmar

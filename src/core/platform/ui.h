@@ -1,0 +1,48 @@
+// The user-interface services the core asks for: message boxes, beeps, the status line and
+// letting pending window events run. The window layer and the headless runner implement it.
+#pragma once
+
+#include <string>
+
+namespace plenmar {
+
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+// Answers of a message box, numbered as the platform numbers them.
+enum MessageAnswer : int {
+  kAnswerOk = 1,
+  kAnswerCancel = 2,
+  kAnswerYes = 6,
+  kAnswerNo = 7,
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // Shows a modal message box and returns the button chosen.
+  virtual int ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
+                          MessageButtons buttons) = 0;
+  // Plays the platform's message beep of the given type (0 is the plain beep).
+  virtual void Beep(int type) = 0;
+  // Sets the caption of the status panel at the foot of the main window.
+  virtual void SetStatusCaption(const std::string& caption) = 0;
+  // Lets pending window events run once.
+  virtual void ProcessEvents() = 0;
+};
+
+// Seconds since local midnight, as the platform's timer gives them.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double SecondsSinceMidnight() = 0;
+};
+
+// The machine's own clock.
+class SystemClock final : public Clock {
+ public:
+  double SecondsSinceMidnight() override;
+};
+
+}  // namespace plenmar

@@ -1,0 +1,35 @@
+// The Ui services on Qt: message boxes, the beep, the status panel and the event pump.
+#pragma once
+
+#include <QPointer>
+
+#include "platform/ui.h"
+
+class QLabel;
+class QWidget;
+
+namespace plenmar {
+
+class QtUi : public Ui {
+ public:
+  explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+
+  // The panel that shows the status caption; none before the main window exists.
+  void setStatusPanel(QLabel* panel) { statusPanel_ = panel; }
+
+  int ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
+                  MessageButtons buttons) override;
+  void Beep(int type) override;
+  void SetStatusCaption(const std::string& caption) override;
+  void ProcessEvents() override;
+
+ private:
+  QPointer<QWidget> parent_;
+  QPointer<QLabel> statusPanel_;
+};
+
+// Core texts are Windows-1252 bytes; the widgets take Unicode.
+QString FromCodePage(const std::string& text);
+std::string ToCodePage(const QString& text);
+
+}  // namespace plenmar
