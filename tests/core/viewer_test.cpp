@@ -40,9 +40,10 @@ TEST(Viewer, LoadSettingsAppliesTheStoreLimitSoundAndLayers) {
 
 TEST(Viewer, CorruptSettingsFilesNeverStopTheProgram) {
   test::ScratchDir dir;
-  test::WriteFile(dir.path("bad.INI"), std::string("\0\xff[Options\nScale=\n=\n[[x]]\n", 25) +
-                                           std::string(100000, '='));
-  test::WriteFile(dir.path("Plenmar.ini"), "[Colour]\nChain=1e999\nDisplay=-\n[Layer]\nLayerOn=abc\n");
+  test::WriteFile(dir.path("bad.INI"),
+                  std::string("\0\xff[Options\nScale=\n=\n[[x]]\n", 25) + std::string(100000, '='));
+  test::WriteFile(dir.path("Plenmar.ini"),
+                  "[Colour]\nChain=1e999\nDisplay=-\n[Layer]\nLayerOn=abc\n");
   HeadlessUi ui;
   test::ManualClock clock;
   Viewer v(ui, clock);

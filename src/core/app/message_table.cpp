@@ -30,7 +30,9 @@ constexpr BuiltIn kBuiltIn[] = {
     {14, "  Y"},
     {16, "  Z:"},
     {22, " Arcs:"},
-    {36, " for the Microsoft Windows\xAE" " operating system up to and including Windows 10"},
+    {36,
+     " for the Microsoft Windows\xAE"
+     " operating system up to and including Windows 10"},
     {38, " has been Denied Write Access to file ["},
     {50, " Lines:"},
     {93, " unknown"},

@@ -53,7 +53,9 @@ void SetColour(const std::string& text, int32_t& target, int32_t offset = 0) {
 
 }  // namespace
 
-std::string UserOptionsSection(const std::string& currentUser) { return "Options" + currentUser; }
+std::string UserOptionsSection(const std::string& currentUser) {
+  return "Options" + currentUser;
+}
 
 std::string UserKorvellaplaneSection(const std::string& currentUser) {
   return "Korvellaplane" + currentUser;
@@ -139,9 +141,7 @@ Options LoadOptions(const SettingsFile& s, const UserSettings& user) {
   o.GeometryDirectory =
       Trim(s.ReadSetting(UserKorvellaplaneSection(o.CurrentUser), "GeometryDirectory"));
 
-  auto u = [&](const char* section, const char* key) {
-    return user.Read(kUserApp, section, key);
-  };
+  auto u = [&](const char* section, const char* key) { return user.Read(kUserApp, section, key); };
   SetStrictInt(u("Display", "Top"), o.DisplayTop);
   SetStrictInt(u("Display", "Left"), o.DisplayLeft);
   SetStrictInt(u("Display", "Width"), o.DisplayWidth);

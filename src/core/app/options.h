@@ -11,7 +11,9 @@
 namespace plenmar {
 
 // 32-bit colour value: red + 256 * green + 65536 * blue.
-constexpr int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int32_t Rgb(int r, int g, int b) {
+  return r + 256 * g + 65536 * b;
+}
 
 struct Options {
   // --- settings file, "Login"
@@ -34,10 +36,10 @@ struct Options {
   bool HideMenus = false;
   bool WaitMouseUp = false;
   bool BigScreen = false;
-  int32_t PrintLineWidth = 3;       // "PrinterPenWidth"
-  double PrinterFitModifier = 1;    // absolute value, 0 reads as 1
-  double PrinterOffsetX = 0;        // absolute value
-  double PrinterOffsetY = 0;        // absolute value
+  int32_t PrintLineWidth = 3;     // "PrinterPenWidth"
+  double PrinterFitModifier = 1;  // absolute value, 0 reads as 1
+  double PrinterOffsetX = 0;      // absolute value
+  double PrinterOffsetY = 0;      // absolute value
   // --- settings file, "Options" & CurrentUser
   bool BarLeft = false;
   bool LineStyle = true;
@@ -50,8 +52,8 @@ struct Options {
   double MatchTolerance = 0.0002;  // ChainingTolerance / 5, not below 0.00002
   int16_t MaximumChains = 99;
   int32_t AbsoluteMaxElements = 65426;
-  double DefaultScale = 2;       // "Scale"
-  std::string TempDirectory;     // empty: the installation directory
+  double DefaultScale = 2;    // "Scale"
+  std::string TempDirectory;  // empty: the installation directory
   std::string Recent;
   std::string LayerDefault;
   // --- settings file, "Korvellaplane" & CurrentUser

@@ -32,8 +32,8 @@ std::string UserSettings::Read(const std::string& app, const std::string& sectio
   return ProfileFile(directory_ + app + ".ini").Read(section, key).value_or(defaultValue);
 }
 
-bool UserSettings::Write(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& value) const {
+bool UserSettings::Write(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& value) const {
   MakeDirectories(directory_);
   return ProfileFile(directory_ + app + ".ini").Write(section, key, value);
 }

@@ -3,9 +3,13 @@
 
 namespace plenmar {
 
-void ShowStatus(const StatusLine& status, Ui& ui) { ui.SetStatusCaption(" " + status.StatusText); }
+void ShowStatus(const StatusLine& status, Ui& ui) {
+  ui.SetStatusCaption(" " + status.StatusText);
+}
 
-void ClearStatusLine(Ui& ui) { ui.SetStatusCaption(""); }
+void ClearStatusLine(Ui& ui) {
+  ui.SetStatusCaption("");
+}
 
 void ErrorBeep(const StatusLine& status, Ui& ui) {
   if (status.ErrorSoundType > 0) ui.Beep(status.ErrorSoundType);

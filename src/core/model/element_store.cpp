@@ -22,7 +22,9 @@ void SaveFailed(StoreContext& ctx, int32_t& index, const char* what) {
   if (&index == &ctx.store.ElementCount && index > ElementStore::kPlaceholders) --index;
 }
 
-bool ZeroLength(double a, double b) { return PBROUND(a - b, 4) == 0.0; }
+bool ZeroLength(double a, double b) {
+  return PBROUND(a - b, 4) == 0.0;
+}
 
 double ReduceAngle(double a) {
   // Far from the circle a step of 360 no longer changes the number; reduce in one go.
@@ -36,7 +38,9 @@ int32_t PackKindLayer(int kind, int layer) {
   return kind * 512 + s * std::abs(layer);
 }
 
-int16_t UnpackKind(int16_t kindLayer) { return static_cast<int16_t>(kindLayer / 512); }
+int16_t UnpackKind(int16_t kindLayer) {
+  return static_cast<int16_t>(kindLayer / 512);
+}
 
 int16_t UnpackLayer(int16_t kindLayer) {
   return static_cast<int16_t>(std::abs(kindLayer % 512));
@@ -106,7 +110,8 @@ void SaveElement(StoreContext ctx, int32_t& index) {
     return;
   }
   rec.KindLayer = static_cast<int16_t>(packed);
-  if (index > ElementStore::kPlaceholders) ctx.layers.LayerUsed[static_cast<size_t>(cur.CurLayer)] = true;
+  if (index > ElementStore::kPlaceholders)
+    ctx.layers.LayerUsed[static_cast<size_t>(cur.CurLayer)] = true;
 
   rec.ChainTag = cur.CurChainTag;
   rec.Pen = cur.CurPen;

@@ -29,8 +29,8 @@ void LoadLayerTable(LayerTable& layers, const UserSettings& user, const MessageT
     // Only the 16 standard colours can be shown; anything else falls back to the number.
     auto colour = StrictNumber(user.Read(kUserApp, "Layer", "Colour" + n));
     auto index = colour ? ToInt16(*colour) : std::nullopt;
-    layers.LayerColour[k] = (index && *index >= 0 && *index <= 15) ? *index
-                                                                   : static_cast<int16_t>(i);
+    layers.LayerColour[k] =
+        (index && *index >= 0 && *index <= 15) ? *index : static_cast<int16_t>(i);
   }
   layers.ActiveLayer = 0;
   if (auto on = StrictNumber(user.Read(kUserApp, "Layer", "LayerOn"))) {

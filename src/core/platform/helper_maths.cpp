@@ -1,27 +1,50 @@
 // Maths helpers: rounding, angles, the plan/ISO projection, and the expression reader.
 #include "platform/helper_maths.h"
 
+#include <sys/stat.h>
 #include <cctype>
 #include <cmath>
 #include <numbers>
-#include <sys/stat.h>
 
 namespace plenmar {
 
-double PBABOUT(double) { return kHelperLibraryVersion; }
+double PBABOUT(double) {
+  return kHelperLibraryVersion;
+}
+
+namespace {
+
+// Powers of ten for the usual places, exact in extended precision.
+constexpr std::array<long double, 33> kPowers = [] {
+  std::array<long double, 33> p{};
+  long double v = 1.0L;
+  for (auto& e : p) {
+    e = v;
+    v *= 10.0L;
+  }
+  return p;
+}();
+
+}  // namespace
 
 double PBROUND(double value, int16_t places) {
   if (!std::isfinite(value)) return value;
-  const long double scale = std::pow(10.0L, static_cast<long double>(places));
+  const long double scale = places >= 0 && places <= 32
+                                ? kPowers[static_cast<size_t>(places)]
+                                : std::pow(10.0L, static_cast<long double>(places));
   const long double scaled = static_cast<long double>(value) * scale;
   // Past 2^62 the value has no digits left at that place; rounding would only add noise.
   if (std::fabs(scaled) >= 4.6e18L || scale == 0.0L) return value;
-  return static_cast<double>(std::round(scaled) / scale);
+  return static_cast<double>(static_cast<long double>(std::llround(scaled)) / scale);
 }
 
-double PBFR(double x) { return std::sqrt(x); }
+double PBFR(double x) {
+  return std::sqrt(x);
+}
 
-double PBRAD(double x, double y) { return std::hypot(x, y); }
+double PBRAD(double x, double y) {
+  return std::hypot(x, y);
+}
 
 double PBANG(double x, double y) {
   if (x == 0.0 && y == 0.0) return 0.0;
@@ -31,9 +54,13 @@ double PBANG(double x, double y) {
   return a;
 }
 
-double PBDEGTORAD(double degrees) { return degrees * (std::numbers::pi / 180.0); }
+double PBDEGTORAD(double degrees) {
+  return degrees * (std::numbers::pi / 180.0);
+}
 
-double PBRADTODEG(double radians) { return radians * (180.0 / std::numbers::pi); }
+double PBRADTODEG(double radians) {
+  return radians * (180.0 / std::numbers::pi);
+}
 
 double PBMOD(double a, double m) {
   if (m == 0.0 || !std::isfinite(a)) return a;
@@ -45,8 +72,8 @@ double PBMOD(double a, double m) {
 
 void PBDOROTATE(double& x, double& y, double z, double angleX, double angleY) {
   const double u = x * std::cos(angleX) - y * std::sin(angleX);
-  const double v = (x * std::sin(angleX) + y * std::cos(angleX)) * std::cos(angleY) +
-                   z * std::sin(angleY);
+  const double v =
+      (x * std::sin(angleX) + y * std::cos(angleX)) * std::cos(angleY) + z * std::sin(angleY);
   x = u;
   y = v;
 }

@@ -11,8 +11,12 @@ namespace plenmar {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // Parses [s, e) which is known to be a well-formed decimal number with 'e' exponents.
 NumericPrefix ParseChecked(const char* s, const char* e, size_t consumed) {
@@ -148,7 +152,8 @@ namespace {
 
 std::string FormatSignificant(double value, int digits) {
   if (value == 0.0) return "0";
-  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+  if (!std::isfinite(value))
+    return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*G", digits, value);
   std::string s = buf;
@@ -165,8 +170,12 @@ std::string FormatSignificant(double value, int digits) {
 
 }  // namespace
 
-std::string FormatSingle(float value) { return FormatSignificant(value, 7); }
+std::string FormatSingle(float value) {
+  return FormatSignificant(value, 7);
+}
 
-std::string FormatDouble(double value) { return FormatSignificant(value, 15); }
+std::string FormatDouble(double value) {
+  return FormatSignificant(value, 15);
+}
 
 }  // namespace plenmar

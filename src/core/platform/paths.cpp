@@ -31,7 +31,9 @@ std::string WithTrailingSlash(std::string path) {
   return path;
 }
 
-std::string ConfigDirectory() { return HomeOr("XDG_CONFIG_HOME", ".config") + "plenmar/"; }
+std::string ConfigDirectory() {
+  return HomeOr("XDG_CONFIG_HOME", ".config") + "plenmar/";
+}
 
 std::string DefaultInstallDirectory() {
   std::string home = Env("PLENMAR_HOME");

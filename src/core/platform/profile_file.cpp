@@ -44,7 +44,9 @@ std::optional<std::string> KeyOf(const std::string& line) {
   return Trim(line.substr(0, eq));
 }
 
-bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+bool HasLineBreak(const std::string& s) {
+  return s.find_first_of("\r\n") != std::string::npos;
+}
 
 bool WriteWhole(const std::string& path, const std::string& content) {
   struct stat st {};

@@ -59,8 +59,8 @@ RegistryValue ParseValue(const std::string& name, const std::string& text) {
     size_t i = 4;
     while (ok && i < text.size()) {
       size_t comma = text.find(',', i);
-      std::string part = Trim(text.substr(i, comma == std::string::npos ? std::string::npos
-                                                                          : comma - i));
+      std::string part =
+          Trim(text.substr(i, comma == std::string::npos ? std::string::npos : comma - i));
       ok = !part.empty() && part.size() <= 2;
       int value = 0;
       for (char c : part) {

@@ -30,15 +30,15 @@ TEST_P(DialogPosition, FollowsTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogPosition,
-    ::testing::Values(
-        PlaceCase{"NothingStoredIsCentred", "", "", (kScreenH - kWinH) / 2, (kScreenW - kWinW) / 2},
-        PlaceCase{"StoredPlaceIsUsed", "1200", "2400", 1200, 2400},
-        PlaceCase{"BelowTheBottomSitsOnIt", "20000", "100", kScreenH - kWinH, 100},
-        PlaceCase{"PastTheRightEdgeSitsOnIt", "100", "99999", 100, kScreenW - kWinW},
-        PlaceCase{"NegativeBecomesZero", "-300", "-1", 0, 0},
-        PlaceCase{"NotANumberBecomesZero", "abc", "12x", 0, 0},
-        PlaceCase{"OneMissingBecomesZero", "", "500", 0, 500},
-        PlaceCase{"SingleTextIsRead", "1234.5", "0", 1234.5, 0}),
+    ::testing::Values(PlaceCase{"NothingStoredIsCentred", "", "", (kScreenH - kWinH) / 2,
+                                (kScreenW - kWinW) / 2},
+                      PlaceCase{"StoredPlaceIsUsed", "1200", "2400", 1200, 2400},
+                      PlaceCase{"BelowTheBottomSitsOnIt", "20000", "100", kScreenH - kWinH, 100},
+                      PlaceCase{"PastTheRightEdgeSitsOnIt", "100", "99999", 100, kScreenW - kWinW},
+                      PlaceCase{"NegativeBecomesZero", "-300", "-1", 0, 0},
+                      PlaceCase{"NotANumberBecomesZero", "abc", "12x", 0, 0},
+                      PlaceCase{"OneMissingBecomesZero", "", "500", 0, 500},
+                      PlaceCase{"SingleTextIsRead", "1234.5", "0", 1234.5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogPosition, SavedPlaceIsReadBackUnderTheWindowName) {

@@ -16,7 +16,8 @@ TEST(MessageTable, HoldsEveryNumberedSlotWithTheBuiltInTexts) {
   EXPECT_EQ(m[2], "  build: ");
   EXPECT_EQ(m[1098], "VACDFHMRSTUWZPLBE");
   EXPECT_EQ(m[1150], "Browser.exe is missing from ");
-  EXPECT_EQ(m[36], " for the Microsoft Windows\xAE operating system up to and including Windows 10");
+  EXPECT_EQ(m[36],
+            " for the Microsoft Windows\xAE operating system up to and including Windows 10");
   EXPECT_EQ(m[0], kNoticeText);
   EXPECT_EQ(m[1], "") << "entries this program never shows stay empty";
   EXPECT_EQ(m[1182], "");
@@ -54,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"NoQuoteIsSkipped", "24 no quote\n", 24, "builtin"},
         OverrideCase{"LaterLineWins", "30 \"one\"\n30 \"two\"\n", 30, "two"},
         OverrideCase{"TooLargeNumberStopsTheReading", "1183 \"x\"\n20 \"y\"\n", 20, "builtin"},
-        OverrideCase{"SkippedLineStillStopsTheReading", "5000 no quote\n20 \"y\"\n", 20,
-                     "builtin"},
+        OverrideCase{"SkippedLineStillStopsTheReading", "5000 no quote\n20 \"y\"\n", 20, "builtin"},
         OverrideCase{"LastEntryIsStillRead", "1182 \"last\"\n", 1182, "last"},
         OverrideCase{"NegativeIsSkippedAndReadingGoesOn", "-5 \"neg\"\n21 \"ok\"\n", 21, "ok"},
         OverrideCase{"SixteenBitOverflowKeepsThePreviousNumber",

@@ -50,7 +50,8 @@ TEST(KindLayerPacking, RoundTripsEveryKindAndLayer) {
 TEST_F(StoreTest, StartsEmptyWithTenPlaceholders) {
   EXPECT_EQ(store.ElementCount, 10);
   EXPECT_EQ(store.ElementCapacity, 8202);
-  for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(UnpackKind(store.records[static_cast<size_t>(i)].KindLayer), kPlaceholder);
+  for (int32_t i = 1; i <= 10; ++i)
+    EXPECT_EQ(UnpackKind(store.records[static_cast<size_t>(i)].KindLayer), kPlaceholder);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(layers.LayerUsed[0]) << "placeholders mark no layer as used";
   EXPECT_TRUE(layers.LayerUsed[10]);
@@ -180,27 +181,30 @@ TEST_P(ExtraSurvival, OnlyStyleMarkersAndTaperPenNumbersSurvive) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExtraSurvival,
-    ::testing::Values(ExtraCase{"DashDot", 1, kStyleDashDot, kStyleDashDot},
-                      ExtraCase{"Dotted", 1, kStyleDotted, kStyleDotted},
-                      ExtraCase{"Thick", 1, kStyleThick, kStyleThick},
-                      ExtraCase{"JustAboveDotted", 1, -9998, 0},
-                      ExtraCase{"PlainNumberDropped", 1, 5, 0},
-                      ExtraCase{"TaperKept", kTaperPen, 5, 5},
-                      ExtraCase{"NegativeTaperKept", kTaperPen, -2.5, -2.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExtraSurvival,
+                         ::testing::Values(ExtraCase{"DashDot", 1, kStyleDashDot, kStyleDashDot},
+                                           ExtraCase{"Dotted", 1, kStyleDotted, kStyleDotted},
+                                           ExtraCase{"Thick", 1, kStyleThick, kStyleThick},
+                                           ExtraCase{"JustAboveDotted", 1, -9998, 0},
+                                           ExtraCase{"PlainNumberDropped", 1, 5, 0},
+                                           ExtraCase{"TaperKept", kTaperPen, 5, 5},
+                                           ExtraCase{"NegativeTaperKept", kTaperPen, -2.5, -2.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, TextsKeepTheirTextInExtra) {
   cur.CurKind = kText;
   cur.CurCoord = {0, 1, 2, 3.5, 0, 0, 0};
-  cur.CurText = "HOLE \xD8" "10";
+  cur.CurText =
+      "HOLE \xD8"
+      "10";
   cur.CurExtra = 7;
   Add();
   cur = CurrentElement{};
   cur.CurExtra = 3;
   LoadElement(ctx(), 11);
-  EXPECT_EQ(cur.CurText, "HOLE \xD8" "10");
+  EXPECT_EQ(cur.CurText,
+            "HOLE \xD8"
+            "10");
   EXPECT_EQ(cur.CurExtra, 0);
 }
 
@@ -286,13 +290,13 @@ TEST_P(ArcAngles, AreNormalised) {
   EXPECT_DOUBLE_EQ(cur.CurCoord[6], GetParam().expectedEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ArcAngles,
-    ::testing::Values(ArcCase{-90, 90, 270, 450}, ArcCase{30, 30, 30, 390},
-                      ArcCase{400, 420, 40, 60}, ArcCase{0, 360, 0, 360},
-                      ArcCase{350, 10, 350, 370}, ArcCase{-720, -630, 0, 90},
-                      ArcCase{30, 30.0004, 30, 390.0004}, ArcCase{720, 720, 0, 360},
-                      ArcCase{4000000.25, 4000090.25, 40.25, 130.25}));
+INSTANTIATE_TEST_SUITE_P(Cases, ArcAngles,
+                         ::testing::Values(ArcCase{-90, 90, 270, 450}, ArcCase{30, 30, 30, 390},
+                                           ArcCase{400, 420, 40, 60}, ArcCase{0, 360, 0, 360},
+                                           ArcCase{350, 10, 350, 370}, ArcCase{-720, -630, 0, 90},
+                                           ArcCase{30, 30.0004, 30, 390.0004},
+                                           ArcCase{720, 720, 0, 360},
+                                           ArcCase{4000000.25, 4000090.25, 40.25, 130.25}));
 
 TEST(ArcAnglesExtreme, HugeAnglesFinishQuickly) {
   CurrentElement cur;

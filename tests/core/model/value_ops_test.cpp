@@ -9,10 +9,13 @@ namespace plenmar {
 namespace {
 
 TEST(BareFileName, ShortensInPlace) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"/jobs/Part1.geo", "Part1"}, {"Part1.gx", "Part1.gx"}, {"/a/b/", ""},
-      {"plain", "plain"},           {".geo", ""},             {"/x/y.tar.kvt", "y.tar"},
-      {"", ""}};
+  const std::pair<std::string, std::string> cases[] = {{"/jobs/Part1.geo", "Part1"},
+                                                       {"Part1.gx", "Part1.gx"},
+                                                       {"/a/b/", ""},
+                                                       {"plain", "plain"},
+                                                       {".geo", ""},
+                                                       {"/x/y.tar.kvt", "y.tar"},
+                                                       {"", ""}};
   for (const auto& [in, out] : cases) {
     std::string path = in;
     EXPECT_EQ(BareFileName(path), out) << in;

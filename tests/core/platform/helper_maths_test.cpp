@@ -9,7 +9,9 @@
 namespace plenmar {
 namespace {
 
-TEST(HelperMaths, VersionPassesTheStartUpCheck) { EXPECT_GE(PBROUND(PBABOUT(0), 2), 1.2); }
+TEST(HelperMaths, VersionPassesTheStartUpCheck) {
+  EXPECT_GE(PBROUND(PBABOUT(0), 2), 1.2);
+}
 
 struct RoundCase {
   double value;
@@ -99,9 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RvalCase{"12.5", 12.5, false}, RvalCase{" 2 * (3 + 4) ", 14, false},
                       RvalCase{"-3^2", -9, false}, RvalCase{"10/4", 2.5, false},
                       RvalCase{"pi*2", 6.28318530717958, false}, RvalCase{"V7+1", 46, false},
-                      RvalCase{"1e3", 1000, false}, RvalCase{"", 0, true},
-                      RvalCase{"abc", 0, true}, RvalCase{"1+", 0, true},
-                      RvalCase{"(1", 0, true}, RvalCase{"1/0", 0, true},
+                      RvalCase{"1e3", 1000, false}, RvalCase{"", 0, true}, RvalCase{"abc", 0, true},
+                      RvalCase{"1+", 0, true}, RvalCase{"(1", 0, true}, RvalCase{"1/0", 0, true},
                       RvalCase{"V99", 0, true}, RvalCase{"2..5", 0, true}));
 
 TEST(HelperMaths, ExpressionReaderLeavesTheTextWithoutBlanks) {

@@ -33,11 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NumericPrefixRead,
     ::testing::Values(NumCase{"  12.5abc", 12.5}, NumCase{"abc", 0}, NumCase{"", 0},
                       NumCase{"-3e2x", -300}, NumCase{"1e", 1}, NumCase{"1e+", 1},
-                      NumCase{"1D2", 100}, NumCase{".5", 0.5}, NumCase{"5.", 5},
-                      NumCase{"-", 0}, NumCase{"+7", 7}, NumCase{"\t 4", 4},
-                      NumCase{"1.2.3", 1.2}, NumCase{"146 \"&File\"", 146},
-                      NumCase{"nan", 0}, NumCase{"inf", 0}, NumCase{"-0", 0},
-                      NumCase{"1e999", kOverflow}, NumCase{"-1e999", kOverflow},
+                      NumCase{"1D2", 100}, NumCase{".5", 0.5}, NumCase{"5.", 5}, NumCase{"-", 0},
+                      NumCase{"+7", 7}, NumCase{"\t 4", 4}, NumCase{"1.2.3", 1.2},
+                      NumCase{"146 \"&File\"", 146}, NumCase{"nan", 0}, NumCase{"inf", 0},
+                      NumCase{"-0", 0}, NumCase{"1e999", kOverflow}, NumCase{"-1e999", kOverflow},
                       NumCase{"1e-999", 0}, NumCase{"0x10", 0}));
 
 TEST(NumericText, StrictNumberWantsTheWholeText) {
@@ -69,10 +68,9 @@ TEST_P(BoolRead, WordsOrNumbers) {
 INSTANTIATE_TEST_SUITE_P(Cases, BoolRead,
                          ::testing::Values(BoolCase{"True", 1}, BoolCase{"FALSE", 0},
                                            BoolCase{" true ", 1}, BoolCase{"0", 0},
-                                           BoolCase{"1", 1}, BoolCase{"-1", 1},
-                                           BoolCase{"2.5", 1}, BoolCase{"abc", -1},
-                                           BoolCase{"", -1}, BoolCase{"1abc", -1},
-                                           BoolCase{"yes", -1}));
+                                           BoolCase{"1", 1}, BoolCase{"-1", 1}, BoolCase{"2.5", 1},
+                                           BoolCase{"abc", -1}, BoolCase{"", -1},
+                                           BoolCase{"1abc", -1}, BoolCase{"yes", -1}));
 
 TEST(NumericText, IntegersRoundHalvesToEvenAndRefuseOverflow) {
   EXPECT_EQ(ToInt16(2.5), 2);

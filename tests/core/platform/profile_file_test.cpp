@@ -50,8 +50,7 @@ TEST(ProfileFile, SettingsReadsStopAt254Characters) {
 TEST(ProfileFile, WriteReplacesTheKeyAndKeepsEverythingElse) {
   ScratchDir dir;
   const std::string path = dir.path("p.ini");
-  WriteFile(path,
-            "; comment\r\n[Options]\r\nA=1\r\nB=2\r\n\r\n[Korvellaplane]\r\nScale=2\r\n");
+  WriteFile(path, "; comment\r\n[Options]\r\nA=1\r\nB=2\r\n\r\n[Korvellaplane]\r\nScale=2\r\n");
   ProfileFile f(path);
   ASSERT_TRUE(f.Write("options", "b", "20"));
   ASSERT_TRUE(f.Write("Options", "C", "3"));

@@ -1,0 +1,60 @@
+// Tests of the Qt Ui services: code-page conversion, the status panel and message answers.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "qt_ui.h"
+
+using plenmar::FromCodePage;
+using plenmar::QtUi;
+using plenmar::ToCodePage;
+
+class QtUiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void codePageMapsTheWindowsRange() {
+    QCOMPARE(FromCodePage("\x80\xAE\xD8"), QString::fromUtf8("€®Ø"));
+    QCOMPARE(ToCodePage(QString::fromUtf8("€®Ø")), std::string("\x80\xAE\xD8"));
+    QCOMPARE(ToCodePage(QString::fromUtf8("漢")), std::string("?"));
+  }
+
+  void codePageRoundTripsEveryByte() {
+    std::string all;
+    for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+    QCOMPARE(ToCodePage(FromCodePage(all)), all);
+  }
+
+  void statusCaptionReachesThePanel() {
+    QLabel panel;
+    QtUi ui;
+    ui.SetStatusCaption(" before the panel exists");
+    ui.setStatusPanel(&panel);
+    ui.SetStatusCaption(" Loaded File [PART]");
+    QCOMPARE(panel.text(), QString(" Loaded File [PART]"));
+  }
+
+  void messageBoxAnswersWithTheButtonPressed() {
+    QtUi ui;
+    QString seenTitle, seenText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      seenTitle = box->windowTitle();
+      seenText = box->text();
+      box->button(QMessageBox::No)->click();
+    });
+    const int answer =
+        ui.ShowMessage("Delete Current Geometry", "Confirm", plenmar::MessageIcon::Question,
+                       plenmar::MessageButtons::YesNo);
+    QCOMPARE(answer, int(plenmar::kAnswerNo));
+    QCOMPARE(seenTitle, QString("Confirm"));
+    QCOMPARE(seenText, QString("Delete Current Geometry"));
+  }
+};
+
+QTEST_MAIN(QtUiTest)
+#include "qt_ui_test.moc"
