@@ -7,16 +7,20 @@
 #include "app/options.h"
 #include "app/settings.h"
 #include "app/status_line.h"
+#include "interact/pointer_state.h"
 #include "model/element_store.h"
 #include "model/layer_table.h"
 #include "model/yield.h"
 #include "platform/helper_maths.h"
 #include "platform/ui.h"
+#include "view/draw_state.h"
+#include "view/fonts.h"
+#include "view/view_state.h"
 
 namespace plenmar {
 
 struct Viewer {
-  // Built-in texts, default options, an empty store with its placeholders.
+  // Built-in texts, default options, an empty store with its placeholders, no settings stores.
   Viewer(Ui& ui, Clock& clock);
 
   Viewer(const Viewer&) = delete;
@@ -25,6 +29,8 @@ struct Viewer {
   Ui& ui;
   Clock& clock;
 
+  SettingsFile settings;
+  UserSettings user;
   MessageTable Messages;
   GeometryErrorTexts GeometryErrorText;
   bool LanguageFileLoaded = false;
@@ -35,12 +41,21 @@ struct Viewer {
   LayerTable layers;
   YieldState yield;
   NamedNumbers AnalyseValues{};
+  ViewState view;
+  DrawState draw;
+  ColourTable colours;
+  FontState fonts;
+  PointerState pointer;
 
   StoreContext storeContext() { return {store, cur, layers, Messages, ui}; }
   void Yield() { YieldIfDue(yield, clock, ui); }
 };
 
-// Applies the options and the layer table read from both stores.
+// Reads the options and the layer table from both stores, keeps the stores for later writes,
+// and gives the view, the redraw, the colours and the fonts their start values.
 void LoadSettings(Viewer& viewer, const SettingsFile& settings, const UserSettings& user);
+
+// Gives the view, redraw, colour and font records the values of `viewer.options`.
+void ApplyOptions(Viewer& viewer);
 
 }  // namespace plenmar

@@ -22,10 +22,16 @@ class QtUi : public Ui {
   void Beep(int type) override;
   void SetStatusCaption(const std::string& caption) override;
   void ProcessEvents() override;
+  void SetDrawingPointer(int pointer) override;
+  void FocusDrawWindow() override;
+
+  // The widget that shows the drawing surface; none before the main window exists.
+  void setDrawWindow(QWidget* window) { drawWindow_ = window; }
 
  private:
   QPointer<QWidget> parent_;
   QPointer<QLabel> statusPanel_;
+  QPointer<QWidget> drawWindow_;
 };
 
 // Core texts are Windows-1252 bytes; the widgets take Unicode.

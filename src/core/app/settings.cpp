@@ -29,11 +29,13 @@ UserSettings::UserSettings(std::string directory)
 
 std::string UserSettings::Read(const std::string& app, const std::string& section,
                                const std::string& key, const std::string& defaultValue) const {
+  if (directory_.empty()) return defaultValue;
   return ProfileFile(directory_ + app + ".ini").Read(section, key).value_or(defaultValue);
 }
 
 bool UserSettings::Write(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& value) const {
+  if (directory_.empty()) return false;
   MakeDirectories(directory_);
   return ProfileFile(directory_ + app + ".ini").Write(section, key, value);
 }

@@ -28,6 +28,8 @@ class SettingsFile {
 // The per-user store: one file per application, "<application>.ini", in its folder.
 class UserSettings {
  public:
+  // No store: reads give their defaults and writes fail.
+  UserSettings() = default;
   // The folder of the store; made on the first write.
   explicit UserSettings(std::string directory);
 

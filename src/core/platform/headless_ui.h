@@ -29,6 +29,8 @@ class HeadlessUi : public Ui {
   void Beep(int type) override { beeps.push_back(type); }
   void SetStatusCaption(const std::string& caption) override { statusCaption = caption; }
   void ProcessEvents() override;
+  void SetDrawingPointer(int pointer) override { drawingPointer = pointer; }
+  void FocusDrawWindow() override { ++focusRequests; }
 
   // Answers given to the next message boxes, in order. When none is left, a box is answered
   // with its first button (OK or Yes).
@@ -40,6 +42,8 @@ class HeadlessUi : public Ui {
   std::vector<int> beeps;
   std::string statusCaption;
   int eventTurns = 0;
+  int drawingPointer = 0;
+  int focusRequests = 0;
 
  private:
   std::ostream* log_;

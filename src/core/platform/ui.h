@@ -30,6 +30,11 @@ class Ui {
   virtual void SetStatusCaption(const std::string& caption) = 0;
   // Lets pending window events run once.
   virtual void ProcessEvents() = 0;
+  // The pointer over the drawing window: 0 default, 2 cross hair, 11 hourglass, 99 the
+  // program's own graphic pointer.
+  virtual void SetDrawingPointer(int pointer) = 0;
+  // Gives the drawing window the keyboard focus.
+  virtual void FocusDrawWindow() = 0;
 };
 
 // Seconds since local midnight, as the platform's timer gives them.

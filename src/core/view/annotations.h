@@ -1,0 +1,42 @@
+// Dimensions (linear, leader, angular) and texts, the number format of dimension values, and
+// two line helpers shared with picking.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+// c6 of an angular dimension holds this marker.
+inline constexpr double kAngularMarker = 98765.56789;
+
+// Draws a dimension from the six values c[1..6]; a leader's pen loses its +1000 and a linear
+// dimension moves its text point to the middle, both in the caller's copies.
+void drawDimension(Viewer& v, Surface& s, std::array<double, 7>& c, int& penCode);
+
+// Draws a text element's text at (x, y), its height from CurCoord(3).
+void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text,
+              Colour colour);
+
+// The value rounded to `places` decimals and tidied: no leading or trailing zeros, no
+// trailing point ("12.5", "10", ".25"; 0 gives "").
+std::string formatDimValue(int places, double value);
+
+struct LineCoefficients {
+  double a = 0, b = 0, c = 0;  // a*x - b*y = c, (a, b) a unit vector
+};
+LineCoefficients lineCoefficients(double x1, double y1, double x2, double y2);
+
+// False when the lines are parallel within `tolerance`.
+bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, double tolerance,
+                    double& x, double& y);
+
+// A pixel-coordinate line for arrowheads and dimension lines; nothing beyond +-32757.
+void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2,
+               Colour colour);
+
+}  // namespace plenmar

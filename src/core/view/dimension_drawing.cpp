@@ -1,0 +1,311 @@
+// Linear, leader and angular dimensions.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/status_line.h"
+#include "platform/helper_maths.h"
+#include "view/annotations.h"
+#include "view/fonts.h"
+#include "view/primitives.h"
+#include "view/view_mapping.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+constexpr double kLimit = 32757;
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+bool StrictlyBetween(double x, double a, double b) {
+  return (a < x && x < b) || (b < x && x < a);
+}
+
+double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// Everything a dimension's parts share while it is laid out.
+struct Layout {
+  Viewer& v;
+  Surface& s;
+  Colour colour;
+  double th = 0;  // height of "R" in the dimension font
+  LogFont font;   // the font of the dimension text
+
+  TextExtent Measure(const std::string& text) {
+    TextExtent e = s.MeasureText(text, font);
+    if (v.view.printing) {
+      e.cx = Round(e.cx * s.TwipsPerPixelX());
+      e.cy = Round(e.cy * s.TwipsPerPixelY());
+    }
+    return e;
+  }
+
+  // Two short lines from the tip at `angle` +- delta, in drawing units.
+  void Arrowhead(double x, double y, double angle, double size, double delta) {
+    const double len = size / 0.93;
+    Colour c = colour;
+    drawLine(v, s, x, y, x + len * std::cos(angle + delta), y + len * std::sin(angle + delta),
+             0, 0, c);
+    c = colour;
+    drawLine(v, s, x, y, x + len * std::cos(angle - delta), y + len * std::sin(angle - delta),
+             0, 0, c);
+  }
+};
+
+void MakeFont(Layout& L, int escapement) {
+  Viewer& v = L.v;
+  if (v.view.printing) {
+    v.fonts.PrintFont = printerFont(v.fonts, v.view, L.s, v.fonts.DimHeight, escapement);
+    L.font = v.fonts.PrintFont;
+  } else {
+    dimensionFont(v.fonts, v.view, v.fonts.DimHeight, -escapement);
+    L.font = v.fonts.DimFont;
+  }
+}
+
+void WriteText(Layout& L, double x, double y, const std::string& text) {
+  Viewer& v = L.v;
+  Surface& s = L.s;
+  if (!v.view.printing) {
+    if (!v.view.BigScreen && (std::fabs(x) > kLimit || std::fabs(y) > kLimit)) return;
+    s.TextOut(Round(x), Round(y), text, L.font, L.colour);
+    return;
+  }
+  Colour colour = L.colour;
+  if (s.IsPrinter() && s.ColorMode() < 2) colour = 0;
+  s.TextOut(Round(x / s.TwipsPerPixelX()), Round(y / s.TwipsPerPixelY()), text, L.font, colour);
+}
+
+// Puts the caller's raster mode back however the dimension ends.
+struct ModeRestorer {
+  Surface& s;
+  int mode;
+  ~ModeRestorer() { s.SetDrawMode(mode); }
+};
+
+void ShowInvalid(Viewer& v) {
+  if (v.draw.RedrawBusy) return;
+  v.status.StatusText = v.Messages[752];
+  ShowStatus(v.status, v.ui);
+}
+
+}  // namespace
+
+void drawDimension(Viewer& v, Surface& s, std::array<double, 7>& c, int& penCode) {
+  ViewState& view = v.view;
+  if (view.rotated()) return;
+  const double scale = view.window[0].scale;
+  if (scale > 2400 && !view.printing) {
+    if (v.pointer.PickStep == 2) {
+      v.status.StatusText = v.Messages[752] + " - Scale out of range: Try Zoom Half";
+      ShowStatus(v.status, v.ui);
+    }
+    return;
+  }
+  const DrawingExtentsBox savedExtents = view.DrawingExtents;
+  const ModeRestorer restoreMode{s, s.GetDrawMode()};
+  enum class Form { Linear, Leader, Angular } form = Form::Linear;
+  if (penCode >= kLeaderPenOffset) {
+    form = Form::Leader;
+    penCode -= kLeaderPenOffset;
+  }
+  if (c[6] == kAngularMarker) form = Form::Angular;
+
+  Layout L{v, s, v.draw.PenColour, 0, LogFont{}};
+  if (penCode < 24 || penCode >= 100)
+    L.colour = PenCodeColour(v.colours, penCode, v.layers.ActiveLayerColour);
+  s.SetDrawMode(kCopyPen);
+
+  MakeFont(L, 0);
+  L.th = L.Measure("R").cy;
+  v.draw.DimensionPlaced = 0;
+  const double th = L.th;
+  const int hh = Round(th / 2);
+  int places = v.fonts.DimPlaces - (form == Form::Angular ? 1 : 0);
+  if (places < 0) places = 0;
+
+  const WindowView& w = view.cur();
+  double extX = 0, extY = 0;  // the point the extents grow by, in drawing units
+  bool extInPixels = false;
+
+  if (form == Form::Linear) {
+    const bool horizontal = StrictlyBetween(c[5], c[1], c[3]);
+    const bool vertical = StrictlyBetween(c[6], c[2], c[4]);
+    if (horizontal == vertical) {
+      ShowInvalid(v);
+      return;
+    }
+    v.draw.DimensionPlaced = 1;
+    double e, length, ax, ay;
+    if (horizontal) {
+      e = std::nearbyint(hh / scale * Sign(c[6] - c[2]));
+      Colour col = L.colour;
+      drawLine(v, s, c[1], c[2] + e / 2, c[1], c[6] + e, 0, 0, col);
+      col = L.colour;
+      drawLine(v, s, c[3], c[4] + e / 2, c[3], c[6] + e, 0, 0, col);
+      length = std::fabs(c[3] - c[1]);
+      c[5] = c[1] + (c[3] - c[1]) / 2;
+      ax = w.originX + c[5] * scale + 1;
+      ay = w.originY - c[6] * scale;
+    } else {
+      e = std::nearbyint(hh / scale * Sign(c[5] - c[1]));
+      Colour col = L.colour;
+      drawLine(v, s, c[1] + e / 2, c[2], c[5] + e, c[2], 0, 0, col);
+      col = L.colour;
+      drawLine(v, s, c[3] + e / 2, c[4], c[5] + e, c[4], 0, 0, col);
+      length = std::fabs(c[4] - c[2]);
+      c[6] = c[2] + (c[4] - c[2]) / 2;
+      ax = w.originX + c[5] * scale;
+      ay = w.originY - c[6] * scale;
+    }
+    if (!view.printing && !view.BigScreen && (std::fabs(ax) > kLimit || std::fabs(ay) > kLimit))
+      return;
+    ax = clampCoord(view, ax);
+    ay = clampCoord(view, ay);
+    std::string text = " " + formatDimValue(places, length) + " ";
+    double a = th / 2;
+    const double wd = th / 8;
+    if (horizontal) {
+      double xl = std::nearbyint(ax - length * scale / 2 + 1);
+      double xr = std::nearbyint(ax + length * scale / 2 - 2);
+      const double y = ay;
+      TextExtent t = L.Measure(text);
+      double textX, textY;
+      if (length >= 1.5 * t.cx / scale) {
+        textX = ax - t.cx / 2.0;
+        textY = ay - t.cy / 2.0;
+        pixelLine(v, s, xl, y, textX, y, L.colour);
+        pixelLine(v, s, ax + t.cx / 2.0, y, xr, y, L.colour);
+        extX = xl, extY = y;
+      } else {
+        a = -a;
+        xl -= 2;
+        xr += 2;
+        text = PBREMOVE(text, ' ');
+        t = L.Measure(text);
+        textX = xr + std::fabs(a) + 2;
+        textY = e < 1 ? y + 1 : y - t.cy - 1;
+        pixelLine(v, s, xr, y, xr + t.cx + std::fabs(a) + 2, y, L.colour);
+        pixelLine(v, s, xl, y, xl - th, y, L.colour);
+        extX = xr + t.cx + std::fabs(a) + 2, extY = y;
+      }
+      pixelLine(v, s, xl, y, xl + a, y + wd, L.colour);
+      pixelLine(v, s, xl, y, xl + a, y - wd, L.colour);
+      pixelLine(v, s, xr, y, xr - a, y + wd, L.colour);
+      pixelLine(v, s, xr, y, xr - a, y - wd, L.colour);
+      MakeFont(L, 0);
+      WriteText(L, textX, textY, text);
+    } else {
+      const double x = ax;
+      double yb = std::nearbyint(ay + length * scale / 2);
+      double yt = std::nearbyint(ay - length * scale / 2);
+      MakeFont(L, 900);
+      TextExtent t = L.Measure(text);
+      double textX, textY;
+      if (length >= 1.5 * t.cx / scale) {
+        textX = ax - t.cy / 2.0;
+        textY = ay + t.cx / 2.0;
+        pixelLine(v, s, x, yb, x, ay + t.cx / 2.0, L.colour);
+        pixelLine(v, s, x, yt, x, ay - t.cx / 2.0, L.colour);
+        extX = x, extY = yb;
+      } else {
+        a = -a;
+        yt -= 1;
+        text = PBREMOVE(text, ' ');
+        t = L.Measure(text);
+        textX = e < 1 ? ax - t.cy - 2 : ax + 2;
+        textY = yt - std::fabs(a) - 2;
+        pixelLine(v, s, x, yt, x, yt - t.cx - std::fabs(a) - 2, L.colour);
+        pixelLine(v, s, x, yb, x, yb + th, L.colour);
+        extX = x, extY = yt - t.cx - std::fabs(a) - 2;
+      }
+      pixelLine(v, s, x, yt, x + wd, yt + a, L.colour);
+      pixelLine(v, s, x, yt, x - wd, yt + a, L.colour);
+      pixelLine(v, s, x, yb, x + wd, yb - a, L.colour);
+      pixelLine(v, s, x, yb, x - wd, yb - a, L.colour);
+      WriteText(L, textX, textY, text);
+    }
+    extInPixels = true;
+  } else if (form == Form::Leader) {
+    v.draw.DimensionPlaced = 1;
+    const bool radial = v.cur.CurKind == kDimension;
+    double sx, sy, g, d = 0;
+    if (radial) {
+      g = PBANG(c[5] - c[1], c[6] - c[2]);
+      d = PBRAD(c[5] - c[1], c[6] - c[2]);
+      sx = c[1] + c[4] * std::cos(g);
+      sy = c[2] + c[4] * std::sin(g);
+    } else {
+      const LineCoefficients ref =
+          lineCoefficients(c[1], c[2], c[1] + std::cos(c[3]), c[2] + std::sin(c[3]));
+      const double q = c[3] + std::numbers::pi / 2;
+      const LineCoefficients perp =
+          lineCoefficients(c[5], c[6], c[5] + std::cos(q), c[6] + std::sin(q));
+      if (!intersectLines(ref, perp, v.draw.MatchTolerance, sx, sy)) sx = c[5], sy = c[6];
+      g = PBANG(c[5] - sx, c[6] - sy);
+    }
+    Colour col = L.colour;
+    drawLine(v, s, sx, sy, c[5], c[6], 0, 0, col);
+    const double X = th / scale / 2;
+    double delta = PBANG(X, X / 4);
+    if (radial && c[4] > 0 && d < std::fabs(c[4])) delta += std::numbers::pi;
+    L.Arrowhead(sx, sy, g, X, delta);
+
+    const std::string text = (radial ? "R" : "L") + formatDimValue(places, std::fabs(c[4]));
+    const TextExtent t = L.Measure(text);
+    const double gDeg = PBRADTODEG(g);
+    bool left = gDeg > 90 && gDeg <= 270;
+    if (radial && d < c[4]) left = !left;
+    const double px = w.originX + c[5] * scale, py = w.originY - c[6] * scale;
+    const double across = (th - 2) / 2;
+    const double cx = left ? px - across : px + across;
+    const double cy = c[6] < sy ? py + (2.0 * hh + 2) / 2 : py - hh;
+    WriteText(L, cx - t.cx / 2.0, cy - t.cy / 2.0, text);
+    extX = c[5], extY = c[6];
+  } else {
+    v.draw.DimensionPlaced = 1;
+    const double r = c[5];
+    const double X = th / scale / 2;
+    const double delta = PBANG(X, X / 4);
+    const double turn = Sign(c[3] - c[4]) * 90;
+    L.Arrowhead(c[1] + std::fabs(r) * std::cos(c[3] * kDeg),
+                c[2] + std::fabs(r) * std::sin(c[3] * kDeg), (c[3] - turn) * kDeg, X, delta);
+    L.Arrowhead(c[1] + std::fabs(r) * std::cos(c[4] * kDeg),
+                c[2] + std::fabs(r) * std::sin(c[4] * kDeg), (c[4] + turn) * kDeg, X, delta);
+    const std::string text =
+        " A" + formatDimValue(places, std::fabs(c[4] - c[3])) + "\xB0 ";
+    const double mid = c[3] + (c[4] - c[3]) / 2;
+    const TextExtent t = L.Measure(text);
+    const double dt = PBRADTODEG(PBANG(r, t.cx / scale / 2));
+    if (std::fabs(c[4] - c[3]) > 2 * dt) {
+      Colour col = L.colour;
+      drawArc(v, s, c[1], c[2], 0, c[3], mid - dt, r, col);
+      col = L.colour;
+      drawArc(v, s, c[1], c[2], 0, mid + dt, c[4], r, col);
+    }
+    const double mx = c[1] + std::fabs(r) * std::cos(mid * kDeg);
+    const double my = c[2] + std::fabs(r) * std::sin(mid * kDeg);
+    const double px = w.originX + mx * scale, py = w.originY - my * scale;
+    WriteText(L, px - t.cx / 2.0, py - t.cy / 2.0, text);
+    extX = mx, extY = my;
+  }
+
+  v.cur.CurExtra = 0;
+  view.DrawingExtents = savedExtents;
+  if (extInPixels) {
+    const double sc = w.scale == 0 ? 0.001 : w.scale;
+    extX = (extX - w.originX) / sc;
+    extY = (w.originY - extY + 1) / sc;
+  }
+  DrawingExtentsBox& ext = view.DrawingExtents;
+  ext.maxX = std::max(ext.maxX, extX);
+  ext.minX = std::min(ext.minX, extX);
+  ext.maxY = std::max(ext.maxY, extY);
+  ext.minY = std::min(ext.minY, extY);
+  if (view.printing) s.SetDrawWidth(v.draw.PrintLineWidth);
+}
+
+}  // namespace plenmar

@@ -1,0 +1,63 @@
+// Screen and printer fonts of dimensions and texts.
+#include "view/fonts.h"
+
+#include <cmath>
+
+namespace plenmar {
+
+void setFontFace(FontState& fonts, const std::string& face) {
+  fonts.ScreenFontName = face;
+  // The face field of the font record holds 31 characters and its terminating zero.
+  const std::string field = face.substr(0, 31);
+  fonts.DimFontRecord.face = field;
+  fonts.DimFont.face = field;
+  fonts.PrintFont.face = field;
+}
+
+void dimensionFont(FontState& fonts, const ViewState& view, double h, int e) {
+  const float scale = view.cur().scale;
+  FontCache& c = fonts.cache;
+  if (c.valid && c.height == h && c.escapement == e && c.scaleDimensions == fonts.ScaleDimensions &&
+      c.scale == scale)
+    return;
+  c = {true, h, static_cast<int16_t>(e), fonts.ScaleDimensions, scale};
+  double H, width;
+  if (fonts.ScaleDimensions) {
+    H = -h * scale * 0.8;
+    width = 0.44 * h * scale * 0.8;
+  } else {
+    H = -h;
+    width = 0.44 * h;
+  }
+  const int height = static_cast<int>(std::nearbyint(H));
+  if ((height == fonts.DimFontRecord.height && -e == fonts.DimFontRecord.escapement) ||
+      !(std::fabs(H) <= 400))
+    return;
+  fonts.DimFontRecord.height = height;
+  fonts.DimFontRecord.width = static_cast<int>(std::nearbyint(width));
+  fonts.DimFontRecord.escapement = -e;
+  fonts.DimFontRecord.weight = 400;
+  fonts.DimFont = fonts.DimFontRecord;
+}
+
+LogFont printerFont(const FontState& fonts, const ViewState& view, const Surface& printer,
+                    double h, int escapement) {
+  const double tx = printer.TwipsPerPixelX(), ty = printer.TwipsPerPixelY();
+  const double scale = view.cur().scale;
+  double u, w;
+  if (fonts.ScaleDimensions) {
+    u = h * scale * 0.8 / tx;
+    w = h * 0.44 * scale * 0.8 / ty;
+  } else {
+    u = h * tx;
+    w = h * ty * 0.44;
+  }
+  LogFont f = fonts.PrintFont;
+  f.height = -static_cast<int>(std::nearbyint(std::fabs(u)));
+  f.width = static_cast<int>(std::nearbyint(w));
+  f.escapement = escapement;
+  f.weight = 400;
+  return f;
+}
+
+}  // namespace plenmar

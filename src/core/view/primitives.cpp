@@ -1,0 +1,202 @@
+// Line clipping against the circumscribed circle, arc chords and point crosses.
+#include "view/primitives.h"
+
+#include <cmath>
+
+#include "platform/helper_maths.h"
+#include "view/view_mapping.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+constexpr double kPixelLimit = 32757;
+
+bool MonochromePrinter(const Viewer& v, const Surface& s) {
+  return v.view.printing && s.IsPrinter() && s.ColorMode() < 2;
+}
+
+bool ThickStyle(const Viewer& v) { return v.draw.LineStyle && v.cur.CurExtra < -99999; }
+
+// An end dot at (x, y): wider than the line, in its colour.
+void EndDot(Viewer& v, Surface& s, int x, int y, Colour colour) {
+  const int before = s.GetDrawWidth();
+  if (v.view.printing) {
+    s.SetDrawWidth(3 * v.draw.PrintLineWidth);
+    s.PSet(x, y, colour);
+    s.SetDrawWidth(v.draw.PrintLineWidth);
+  } else {
+    s.SetDrawWidth(ThickStyle(v) ? 5 : 3);
+    s.PSet(x, y, colour);
+    s.SetDrawWidth(before);
+  }
+}
+
+bool InMarginBox(double x, double y, double W, double H) {
+  return x >= -1000 && x < W + 1000 && y >= -1000 && y < H + 1000;
+}
+
+// Adds whole turns until `a` exceeds `b`, in one step when the gap is huge.
+void RaisePast(double& a, double b) {
+  if (b - a > 3.6e6) a = b - std::fmod(b - a, 360.0);
+  while (a <= b) a += 360;
+}
+
+}  // namespace
+
+void drawLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, double z1,
+              double z2, Colour& colour) {
+  const ViewState& view = v.view;
+  rotatePoint(view, x1, y1, z1);
+  rotatePoint(view, x2, y2, z2);
+  const double sc = view.cur().scale;
+  double a = clampCoord(view, view.cur().originX + x1 * sc);
+  double b = clampCoord(view, view.cur().originY - y1 * sc);
+  double c = clampCoord(view, view.cur().originX + x2 * sc);
+  double d = clampCoord(view, view.cur().originY - y2 * sc);
+  const double W = view.viewWidth, H = view.viewHeight;
+
+  if ((a < 0 && c < 0) || (b < 0 && d < 0) || (a > W && c > W) || (b > H && d > H)) return;
+
+  const double R = PBRAD(W / 2, H / 2);
+  const double mx = R - W / 2, my = R - H / 2;
+  auto inside = [&](double x, double y) {
+    return -mx <= x && x <= W + mx && -my <= y && y <= H + my;
+  };
+  const bool firstIn = inside(a, b), secondIn = inside(c, d);
+  if (!(firstIn && secondIn)) {
+    double len2 = (c - a) * (c - a) + (d - b) * (d - b);
+    if (len2 == 0) len2 = 0.0000001;
+    const double len = PBFR(len2);
+    const double ux = (c - a) / len, uy = (d - b) / len;
+    const double dist = (a * uy - b * ux) - uy * W / 2 + ux * H / 2;
+    if (R - std::fabs(dist) < -v.draw.MatchTolerance) return;
+    const double h = R - std::fabs(dist) <= 0.00001 ? 0.0 : PBFR(R * R - dist * dist);
+    const double p1x = W / 2 + dist * uy - h * ux, p1y = H / 2 - dist * ux - h * uy;
+    const double p2x = W / 2 + dist * uy + h * ux, p2y = H / 2 - dist * ux + h * uy;
+    auto direction = [](double fx, double fy, double tx, double ty) {
+      return PBROUND(PBANG(tx - fx, ty - fy), 3);
+    };
+    if (firstIn) {
+      if (direction(a, b, p1x, p1y) == direction(a, b, c, d)) {
+        c = p1x, d = p1y;
+      } else {
+        c = p2x, d = p2y;
+      }
+    } else if (secondIn) {
+      if (direction(c, d, p1x, p1y) == direction(c, d, a, b)) {
+        a = p1x, b = p1y;
+      } else {
+        a = p2x, b = p2y;
+      }
+    } else {
+      a = p1x, b = p1y;
+      c = p2x, d = p2y;
+    }
+  }
+  if (MonochromePrinter(v, s)) colour = 0;
+  const int ia = clampCoord(view, a), ib = clampCoord(view, b);
+  const int ic = clampCoord(view, c), id = clampCoord(view, d);
+  s.Line(ia, ib, ic, id, colour);
+  s.PSet(ic, id, colour);
+  if (v.draw.EndpointsVisible) {
+    if (view.printing) {
+      s.SetDrawWidth(3 * v.draw.PrintLineWidth);
+    } else {
+      s.SetDrawWidth(ThickStyle(v) ? 5 : 3);
+    }
+    s.PSet(ia, ib, colour);
+    s.PSet(ic, id, colour);
+    s.SetDrawWidth(view.printing ? v.draw.PrintLineWidth : 1);
+  }
+}
+
+int arcChordCount(double r, double span, double arcDrawStep, float scale) {
+  const double d = arcDrawStep / (scale == 0.0f ? 0.001f : scale);
+  if (r < d) return 1;
+  const double q = std::sqrt(r * r - (r - d) * (r - d));
+  const double delta = PBANG(r - d, 2 * q);
+  const double n = std::nearbyint(span / delta + 1);
+  if (!(n >= 1)) return 1;
+  return n > 2e9 ? 2000000000 : static_cast<int>(n);
+}
+
+void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double startDeg,
+             double endDeg, double radius, Colour& colour) {
+  if (radius == 0 || !std::isfinite(radius)) return;
+  if (MonochromePrinter(v, s)) colour = 0;
+  if (radius > 0) {
+    RaisePast(endDeg, startDeg);
+  } else {
+    RaisePast(startDeg, endDeg);
+  }
+  const double A = PBDEGTORAD(startDeg), B = PBDEGTORAD(endDeg);
+  const double r = std::fabs(radius);
+  const ViewState& view = v.view;
+  int n = arcChordCount(r, std::fabs(A - B), v.draw.ArcDrawStep, view.cur().scale);
+  const double extra = v.cur.CurExtra;
+  if (v.draw.LineStyle && extra > -999999 && extra < -9998) {
+    n = static_cast<int>(std::nearbyint(n / 2.0));
+    if (n < 1) n = 1;
+  }
+  const double step = (B - A) / n;
+  const double W = view.viewWidth, H = view.viewHeight;
+
+  auto project = [&](double angle) {
+    return worldToScreenRaw(view, cx + r * std::cos(angle), cy + r * std::sin(angle), z);
+  };
+
+  ScreenPoint p = project(A);
+  int px = clampCoord(view, p.x), py = clampCoord(view, p.y);
+  if (InMarginBox(px, py, W, H) && v.draw.EndpointsVisible) EndDot(v, s, px, py, colour);
+
+  for (int i = 1; i < n; ++i) {
+    const ScreenPoint q = project(A + i * step);
+    if (std::fabs(q.x) >= kPixelLimit || std::fabs(q.y) >= kPixelLimit) continue;
+    const int qx = clampCoord(view, q.x), qy = clampCoord(view, q.y);
+    if (InMarginBox(px, py, W, H)) s.Line(px, py, qx, qy, colour);
+    px = qx, py = qy;
+  }
+
+  const ScreenPoint last = project(B);
+  if (std::fabs(last.x) > kPixelLimit || std::fabs(last.y) > kPixelLimit) return;
+  const int lx = clampCoord(view, last.x), ly = clampCoord(view, last.y);
+  if (InMarginBox(lx, ly, W, H)) {
+    s.Line(px, py, lx, ly, colour);
+    s.PSet(lx, ly, colour);
+    if (v.draw.EndpointsVisible) EndDot(v, s, lx, ly, colour);
+  }
+}
+
+void pointMarker(Viewer& v, Surface& s, double x, double y, double z, Colour& colour) {
+  const ViewState& view = v.view;
+  int m = 4;
+  if (view.printing) {
+    m = 32;
+    if (MonochromePrinter(v, s)) colour = 0;
+  }
+  const ScreenPoint p = worldToScreenRaw(view, x, y, z);
+  if (std::fabs(p.x) > kPixelLimit || std::fabs(p.y) > kPixelLimit) return;
+  const int sx = clampCoord(view, p.x), sy = clampCoord(view, p.y);
+  if (sx < -m || sx > view.viewWidth + m || sy < -m || sy > view.viewHeight + m) return;
+  s.Line(sx - m + 1, sy, sx + m, sy, colour);
+  s.Line(sx, sy + m - 1, sx, sy - m, colour);
+  s.PSet(sx, sy, v.colours.background());
+}
+
+void markPoint(Viewer& v, Surface& s, double x, double y, double z, int penCode) {
+  readViewSize(v.view, s);
+  if (penCode == kPenBackground) ++penCode;
+  Colour colour;
+  if (penCode == kPenHighlight) {
+    colour = PenCodeColour(v.colours, kPenHighlight, v.layers.ActiveLayerColour);
+  } else if (penCode > 15 || penCode < 0) {
+    colour = 0;
+  } else {
+    colour = QBColor(penCode);
+  }
+  pointMarker(v, s, x, y, z, colour);
+}
+
+}  // namespace plenmar

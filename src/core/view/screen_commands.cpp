@@ -1,0 +1,66 @@
+// Redraw, Axis Visible, Endpoints Visible and Background.
+#include "view/screen_commands.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/options.h"
+#include "view/redraw.h"
+#include "view/view_mapping.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+constexpr int kHourglass = 11;
+}  // namespace
+
+void redrawCommand(Viewer& v, Surface& s) {
+  if (v.draw.RedrawBusy) return;
+  RestartYieldClock(v.yield, v.clock);
+  v.draw.MenuRedrawRunning = true;
+  v.view.currentWindow = 0;
+  readViewSize(v.view, s);
+  redrawAll(v, s);
+  v.ui.FocusDrawWindow();
+  v.draw.MenuRedrawRunning = false;
+}
+
+void axisVisibleCommand(Viewer& v, Surface& s) {
+  if (v.draw.RedrawBusy) return;
+  v.draw.AxesVisible = !v.draw.AxesVisible;
+  v.ui.SetDrawingPointer(kHourglass);
+  v.view.currentWindow = 0;
+  redrawAll(v, s);
+  v.ui.SetDrawingPointer(v.options.DrawingPointer);
+}
+
+void endpointsVisibleCommand(Viewer& v, Surface& s) {
+  if (v.draw.RedrawBusy) return;
+  v.ui.SetDrawingPointer(kHourglass);
+  v.draw.EndpointsVisible = !v.draw.EndpointsVisible;
+  v.view.currentWindow = 0;
+  redrawAll(v, s);
+  v.ui.SetDrawingPointer(v.options.DrawingPointer);
+}
+
+bool mainWindowBackIsWhite(Colour background) { return std::llabs(background) <= 2049999; }
+
+bool backgroundCommand(Viewer& v, Surface& s, Colour chosen, SystemColours system) {
+  if (chosen == v.colours.background()) {
+    v.ui.FocusDrawWindow();
+    return false;
+  }
+  if (chosen == Rgb(1, 1, 1)) chosen = system.window;
+  if (chosen == Rgb(254, 254, 254)) chosen = system.buttonFace;
+  v.colours.code[kPenBackground] = chosen;
+  v.options.BackgroundColour = chosen;
+  v.user.Write(kUserApp, "Colour", "Display", std::to_string(static_cast<int64_t>(chosen) + 1));
+  v.view.currentWindow = 0;
+  drawAllElements(v, s);
+  drawViewAxes(v, s);
+  v.ui.FocusDrawWindow();
+  return true;
+}
+
+}  // namespace plenmar

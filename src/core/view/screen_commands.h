@@ -1,0 +1,29 @@
+// The Screen menu commands that change only what the redraw shows.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+// "&Redraw": returns while a redraw runs.
+void redrawCommand(Viewer& v, Surface& s);
+// "&Axis Visible" and "&Endpoints Visible": invert the flag and redraw.
+void axisVisibleCommand(Viewer& v, Surface& s);
+void endpointsVisibleCommand(Viewer& v, Surface& s);
+
+// "&Background...": applies a colour chosen in the colour dialog. RGB(1, 1, 1) stands for the
+// system window colour and RGB(254, 254, 254) for the button face, which the caller supplies.
+// Returns false when the colour did not change.
+struct SystemColours {
+  Colour window;
+  Colour buttonFace;
+};
+bool backgroundCommand(Viewer& v, Surface& s, Colour chosen, SystemColours system);
+
+// The main window's own background: white for ordinary colour numbers, black for the large
+// (system) ones.
+bool mainWindowBackIsWhite(Colour background);
+
+}  // namespace plenmar

@@ -1,0 +1,52 @@
+// Mapping between world coordinates and surface pixels, and the view changes built on it.
+#pragma once
+
+#include <cstdint>
+
+#include "app/message_table.h"
+#include "model/element_store.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+#include "view/view_state.h"
+
+namespace plenmar {
+
+struct ScreenPoint {
+  double x = 0, y = 0;
+};
+
+// Projects a world point in place into (u, v) when the view is rotated.
+void rotatePoint(const ViewState& view, double& x, double& y, double z);
+
+// Rounds a pixel coordinate, limited to +-32767 on the screen without "BigScreen".
+int32_t clampCoord(const ViewState& view, double value);
+
+// Unclamped pixel position of a world point.
+ScreenPoint worldToScreenRaw(const ViewState& view, double x, double y, double z);
+// Clamped pixel position of a world point.
+void worldToScreen(const ViewState& view, double x, double y, double z, int32_t& sx,
+                   int32_t& sy);
+
+// The projected (u, v) under a pixel, and the world point on the plane z = 0.
+ScreenPoint screenToProjected(const ViewState& view, double sx, double sy);
+ScreenPoint screenToWorld(const ViewState& view, double sx, double sy);
+
+void saveLastView(ViewState& view);
+void restoreLastView(ViewState& view);
+
+// Keeps the scale and centres the view box on the surface.
+void centreViewBox(ViewState& view);
+
+// Chooses scale and origin so that the box fills 95 % of the surface; an empty drawing fits a
+// box of the starting scale, whose x bounds are written back into maxX and minX.
+void fitToBox(ViewState& view, const ElementStore& store, const MessageTable& messages, Ui& ui,
+              double& maxX, double& minX, double maxY, double minY);
+
+// Reads the surface size into viewWidth and viewHeight.
+void readViewSize(ViewState& view, const Surface& surface);
+
+inline constexpr float kMinScale = 0.0001f;
+inline constexpr float kMaxScale = 95400.0f;
+inline constexpr const char* kPlainMessageTitle = "Plenmar";
+
+}  // namespace plenmar

@@ -1,0 +1,255 @@
+// Zoom commands: fit to the visible geometry, half, double, last, size, window and centre.
+#include "view/zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/status_line.h"
+#include "platform/helper_maths.h"
+#include "view/annotations.h"
+#include "view/fonts.h"
+#include "view/redraw.h"
+#include "view/view_mapping.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+constexpr int kHourglass = 11;
+constexpr int kCustomPointer = 99;
+
+struct Extender {
+  Viewer& v;
+  DrawingExtentsBox& e;
+
+  void Add(double x, double y, double z, bool clearsUnits = true) {
+    rotatePoint(v.view, x, y, z);
+    AddProjected(x, y, clearsUnits);
+  }
+  void AddProjected(double x, double y, bool clearsUnits = true) {
+    if (x > e.maxX) {
+      e.maxX = x;
+      if (clearsUnits) v.draw.UnitsChanged = false;
+    }
+    if (x < e.minX) e.minX = x;
+    if (y > e.maxY) e.maxY = y;
+    if (y < e.minY) e.minY = y;
+  }
+};
+
+bool LayerHidden(const Viewer& v, int layer) {
+  if (layer >= LayerTable::kAlwaysLayer) return false;
+  return layer < 0 || !v.layers.LayerVisible[static_cast<size_t>(layer)];
+}
+
+void ClearWindow(Viewer& v, Surface& s) { s.Clear(v.colours.background()); }
+
+}  // namespace
+
+void computeExtents(Viewer& v, Surface& s) {
+  ViewState& view = v.view;
+  view.DrawingExtents = DrawingExtentsBox{};
+  Extender x{v, view.DrawingExtents};
+  const double s0 = view.window[0].scale == 0 ? 0.001 : view.window[0].scale;
+  const bool rotated = view.rotated();
+  double b = 0;  // the measured size of the last dimension's text, drawing units
+  CurrentElement& cur = v.cur;
+  for (int32_t i = 1; i <= v.store.ElementCount; ++i) {
+    LoadElement(v.storeContext(), i);
+    if (LayerHidden(v, cur.CurLayer)) continue;
+    const auto& c = cur.CurCoord;
+    switch (cur.CurKind) {
+      case kPoint:
+        x.Add(c[1], c[2], c[3]);
+        break;
+      case kLine:
+        x.Add(c[1], c[2], c[3]);
+        x.Add(c[4], c[5], c[6]);
+        break;
+      case kText: {
+        x.Add(c[1], c[2], c[3]);
+        dimensionFont(v.fonts, view, c[3], 0);
+        const TextExtent t = s.MeasureText(cur.CurText, v.fonts.DimFont);
+        x.Add(c[1] + t.cx / s0, c[2] + t.cy / s0, 0, false);
+        v.draw.UnitsChanged = true;
+        dimensionFont(v.fonts, view, v.fonts.DimHeight, 0);
+        break;
+      }
+      case kArc: {
+        const double r = c[4];
+        auto at = [&](double deg) {
+          const double a = PBDEGTORAD(deg);
+          x.Add(c[1] + r * std::cos(a), c[2] + r * std::sin(a), c[3]);
+        };
+        at(c[5]);
+        at(c[6]);
+        const double step = rotated ? 15 : 90;
+        const double top = c[6] > 360.01 ? 720 : 360;
+        for (double a = 0; a <= top; a += step)
+          if (a > c[5] && a < c[6]) at(a);
+        break;
+      }
+      case kHand: {
+        const double m = std::fabs(c[6]) * view.cur().scale;
+        for (int end = 0; end < 2; ++end) {
+          double px = end == 0 ? c[1] : c[4], py = end == 0 ? c[2] : c[5];
+          rotatePoint(view, px, py, c[3]);
+          x.AddProjected(px + m, py + m);
+          x.AddProjected(px - m, py - m);
+        }
+        break;
+      }
+      case kDimension:
+      case kDimension6: {
+        if (rotated) break;
+        double tx = c[5], ty = c[6];
+        if (c[6] == kAngularMarker) {
+          const double g = PBDEGTORAD(c[3] + (c[4] - c[3]) / 2);
+          tx = c[1] + std::fabs(c[5]) * std::cos(g);
+          ty = c[2] + std::fabs(c[5]) * std::sin(g);
+        }
+        if (cur.CurPen < kLeaderPenOffset) {
+          const bool between = (c[1] <= c[5] && c[5] <= c[3]) || (c[3] < c[5] && c[5] < c[1]);
+          const double value = between ? std::fabs(c[3] - c[1]) : std::fabs(c[4] - c[2]);
+          const std::string text = " " + formatDimValue(v.fonts.DimPlaces, value) + " ";
+          dimensionFont(v.fonts, view, v.fonts.DimHeight, 0);
+          const TextExtent t = s.MeasureText(text, v.fonts.DimFont);
+          b = std::nearbyint(std::max(t.cx, t.cy) / s0);
+        }
+        DrawingExtentsBox& e = view.DrawingExtents;
+        if (tx > e.maxX) {
+          e.maxX = tx + b;
+          v.draw.UnitsChanged = false;
+        }
+        if (tx < e.minX) e.minX = tx - b / 2;
+        if (ty > e.maxY) e.maxY = ty + b / 2;
+        if (ty < e.minY) e.minY = ty - b / 2;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void zoomFit(Viewer& v, Surface& s) {
+  if (v.draw.RedrawBusy) return;
+  RestartYieldClock(v.yield, v.clock);
+  v.draw.RedrawBusy = true;
+  v.ui.SetDrawingPointer(kHourglass);
+  ClearWindow(v, s);
+  v.draw.UnitsChanged = false;
+  computeExtents(v, s);
+  readViewSize(v.view, s);
+  DrawingExtentsBox& e = v.view.DrawingExtents;
+  fitToBox(v.view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
+  if (v.draw.UnitsChanged) {
+    const std::string saved = v.status.StatusText;
+    v.status.StatusText = v.Messages[304];
+    ShowStatus(v.status, v.ui);
+    computeExtents(v, s);
+    fitToBox(v.view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
+    v.status.StatusText = saved;
+    ShowStatus(v.status, v.ui);
+  }
+  redrawAll(v, s);
+  saveLastView(v.view);
+  v.ui.FocusDrawWindow();
+  v.draw.RedrawBusy = false;
+}
+
+namespace {
+
+void ZoomBy(Viewer& v, Surface& s, float factor) {
+  if (v.draw.RedrawBusy) return;
+  RestartYieldClock(v.yield, v.clock);
+  ClearWindow(v, s);
+  saveLastView(v.view);
+  readViewSize(v.view, s);
+  WindowView& w = v.view.cur();
+  w.scale = static_cast<float>(static_cast<double>(w.scale) * factor);
+  if (factor < 1 && w.scale < kMinScale) {
+    w.scale = kMinScale;
+    v.ui.ShowMessage(v.Messages[1078], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
+  }
+  if (factor > 1 && w.scale > kMaxScale) {
+    w.scale = kMaxScale;
+    v.ui.ShowMessage(v.Messages[1077], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
+  }
+  centreViewBox(v.view);
+  redrawAll(v, s);
+}
+
+}  // namespace
+
+void zoomHalf(Viewer& v, Surface& s) { ZoomBy(v, s, 0.7071f); }
+
+void zoomDouble(Viewer& v, Surface& s) { ZoomBy(v, s, 1.412f); }
+
+void zoomLast(Viewer& v, Surface& s) {
+  if (v.draw.RedrawBusy) return;
+  RestartYieldClock(v.yield, v.clock);
+  ClearWindow(v, s);
+  WindowView& w = v.view.cur();
+  const double scale = w.scale, ox = w.originX, oy = w.originY;
+  restoreLastView(v.view);
+  redrawAll(v, s);
+  w.lastScale = scale;
+  w.lastOriginX = ox;
+  w.lastOriginY = oy;
+}
+
+void zoomSize(Viewer& v, Surface& s) {
+  if (v.draw.RedrawBusy) return;
+  if (v.options.PrinterScaleModifier == 0) v.options.PrinterScaleModifier = 205;
+  RestartYieldClock(v.yield, v.clock);
+  v.view.window[0].scale =
+      static_cast<float>(v.view.viewWidth / v.options.PrinterScaleModifier);
+  ClearWindow(v, s);
+  v.view.currentWindow = 0;
+  redrawAll(v, s);
+}
+
+void zoomWindowArm(Viewer& v, Surface& s) {
+  if (v.draw.RedrawBusy || v.pointer.PointerMode != kPointerIdle) return;
+  PointerState& p = v.pointer;
+  p.CornerX = p.CrossX;
+  p.CornerY = p.CrossY;
+  p.PointerMode = kWindowArmed;
+  p.SavedStatusText = v.status.StatusText;
+  v.status.StatusText = v.Messages[715];
+  ShowStatus(v.status, v.ui);
+  readViewSize(v.view, s);
+  s.SetDrawMode(kNotXorPen);
+  v.ui.SetDrawingPointer(kCustomPointer);
+  if (v.options.ZoomDotted) s.SetDrawStyle(DrawStyle::Dot);
+  s.Line(0, p.CrossY, v.view.viewWidth, p.CrossY, 0);
+  s.Line(p.CrossX, 0, p.CrossX, v.view.viewHeight, 0);
+}
+
+void screenCentreArm(Viewer& v, Surface&) {
+  if (v.draw.RedrawBusy) return;
+  v.pointer.PointerMode = kCentreArmed;
+  v.status.StatusText = v.Messages[724];
+  ShowStatus(v.status, v.ui);
+}
+
+void zoomWindowFinish(Viewer& v, Surface& s, double ua, double va, double ub, double vb) {
+  saveLastView(v.view);
+  double maxX = std::max(ua, ub), minX = std::min(ua, ub);
+  fitToBox(v.view, v.store, v.Messages, v.ui, maxX, minX, std::max(va, vb), std::min(va, vb));
+  redrawAll(v, s);
+}
+
+void screenCentreFinish(Viewer& v, Surface& s, double px, double py) {
+  saveLastView(v.view);
+  v.view.cur().originX = px;
+  v.view.cur().originY = py;
+  redrawAll(v, s);
+  v.pointer.PointerMode = kPointerIdle;
+  v.status.StatusText.clear();
+  ClearStatusLine(v.ui);
+}
+
+}  // namespace plenmar

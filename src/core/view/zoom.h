@@ -1,0 +1,30 @@
+// The zoom and pan commands and the extents of the visible drawing.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+// Fills DrawingExtents with the projected box of the visible geometry; measuring a text sets
+// UnitsChanged.
+void computeExtents(Viewer& v, Surface& s);
+
+// Each returns at once while a redraw runs.
+void zoomFit(Viewer& v, Surface& s);
+void zoomHalf(Viewer& v, Surface& s);
+void zoomDouble(Viewer& v, Surface& s);
+void zoomLast(Viewer& v, Surface& s);
+void zoomSize(Viewer& v, Surface& s);
+// Arms Zoom Window: the pointer's cross is drawn and the first corner awaited.
+void zoomWindowArm(Viewer& v, Surface& s);
+// Arms Screen Centre: the next click places the world origin.
+void screenCentreArm(Viewer& v, Surface& s);
+
+// The second corner of Zoom Window, in projected drawing units.
+void zoomWindowFinish(Viewer& v, Surface& s, double ua, double va, double ub, double vb);
+// The click of Screen Centre, in pixels.
+void screenCentreFinish(Viewer& v, Surface& s, double px, double py);
+
+}  // namespace plenmar
