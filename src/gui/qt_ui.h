@@ -1,12 +1,11 @@
 // The Ui services on Qt: message boxes, the beep, the status panel and the event pump.
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
+#include <QWidget>
 
 #include "platform/ui.h"
-
-class QLabel;
-class QWidget;
 
 namespace plenmar {
 

@@ -8,10 +8,16 @@
 
 namespace plenmar::test {
 
+// A clock the test sets; with a step it moves on by that much at every reading.
 class ManualClock : public Clock {
  public:
   double now = 0;
-  double SecondsSinceMidnight() override { return now; }
+  double step = 0;
+  double SecondsSinceMidnight() override {
+    const double t = now;
+    now += step;
+    return t;
+  }
 };
 
 // A fresh empty folder under the system's temporary folder, removed with the object.

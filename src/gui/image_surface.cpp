@@ -1,0 +1,238 @@
+// Pixel-exact drawing on the window's image: own line and circle rasterisers for 1-pixel
+// pens (so the end pixel and the raster modes behave as the picture box's), QPainter for wide
+// pens and text.
+#include "image_surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "qt_ui.h"
+
+namespace plenmar {
+
+namespace {
+
+// Cosmetic pen patterns as the platform draws them: on and off runs in pixels.
+constexpr int kDotPattern[] = {3, 3};
+constexpr int kDashDotPattern[] = {9, 6, 3, 6};
+
+QPainter::CompositionMode CompositionFor(int mode) {
+  switch (mode) {
+    case kNotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case kMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    default: return QPainter::CompositionMode_Source;
+  }
+}
+
+// Cuts a segment to the rectangle [x0, x1] x [y0, y1]; false when nothing is left.
+bool ClipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
+                 double y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const double sx = ax, sy = ay;
+  ax = sx + t0 * dx, ay = sy + t0 * dy;
+  bx = sx + t1 * dx, by = sy + t1 * dy;
+  return true;
+}
+
+}  // namespace
+
+QRgb ToQRgb(Colour c) {
+  const uint32_t v = static_cast<uint32_t>(c);
+  return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+              static_cast<int>((v >> 16) & 0xFF));
+}
+
+Colour FromQRgb(QRgb rgb) { return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb); }
+
+ImageSurface::ImageSurface(int width, int height)
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+}
+
+void ImageSurface::resize(int width, int height) {
+  image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  image_.fill(Qt::white);
+}
+
+void ImageSurface::Plot(int x, int y, QRgb pen) {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  QRgb* px = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
+  switch (drawMode_) {
+    case kNotXorPen: *px = 0xFF000000u | (~(pen ^ *px) & 0x00FFFFFFu); break;
+    case kMergePenNot: *px = 0xFF000000u | ((pen | ~*px) & 0x00FFFFFFu); break;
+    default: *px = 0xFF000000u | (pen & 0x00FFFFFFu); break;
+  }
+}
+
+void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
+  const QRgb pen = ToQRgb(colour);
+  if (drawWidth_ > 1) {
+    WideLine(x1, y1, x2, y2, pen);
+    return;
+  }
+  const int W = image_.width(), H = image_.height();
+  // Very long segments are cut to a margin round the image first; what is drawn is the same.
+  const long long span = std::llabs(static_cast<long long>(x2) - x1) +
+                         std::llabs(static_cast<long long>(y2) - y1);
+  if (span > 4LL * (W + H) + 64) {
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (!ClipSegment(ax, ay, bx, by, -2, -2, W + 1, H + 1)) return;
+    const bool endInside = bx == x2 && by == y2;
+    x1 = static_cast<int>(std::lround(ax)), y1 = static_cast<int>(std::lround(ay));
+    const int ex = static_cast<int>(std::lround(bx)), ey = static_cast<int>(std::lround(by));
+    if (!endInside) {
+      // The clipped end is outside the image; step one beyond so it is drawn up to the edge.
+      x2 = ex + (ex > x1 ? 1 : (ex < x1 ? -1 : 0));
+      y2 = ey + (ey > y1 ? 1 : (ey < y1 ? -1 : 0));
+    } else {
+      x2 = ex, y2 = ey;
+    }
+  }
+  const int* pattern = nullptr;
+  int patternSize = 0;
+  if (drawStyle_ == DrawStyle::Dot) {
+    pattern = kDotPattern;
+    patternSize = 2;
+  } else if (drawStyle_ == DrawStyle::DashDot) {
+    pattern = kDashDotPattern;
+    patternSize = 4;
+  }
+  int run = 0, left = pattern ? pattern[0] : 0;
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1, y = y1;
+  while (!(x == x2 && y == y2)) {
+    if (!pattern || run % 2 == 0) Plot(x, y, pen);
+    if (pattern && --left == 0) {
+      run = (run + 1) % patternSize;
+      left = pattern[run];
+    }
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void ImageSurface::WideLine(int x1, int y1, int x2, int y2, QRgb pen) {
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setCompositionMode(CompositionFor(drawMode_));
+  p.setPen(QPen(QColor(pen), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+}
+
+void ImageSurface::Dot(int x, int y, QRgb pen) {
+  const double r = drawWidth_ / 2.0;
+  const int reach = static_cast<int>(std::ceil(r));
+  for (int j = -reach; j <= reach; ++j)
+    for (int i = -reach; i <= reach; ++i)
+      if (i * i + j * j <= r * r) Plot(x + i, y + j, pen);
+}
+
+void ImageSurface::PSet(int x, int y, Colour colour) {
+  const QRgb pen = ToQRgb(colour);
+  if (drawWidth_ <= 1) {
+    Plot(x, y, pen);
+  } else {
+    Dot(x, y, pen);
+  }
+}
+
+void ImageSurface::Circle(double cx, double cy, double radius, Colour colour) {
+  const QRgb pen = ToQRgb(colour);
+  const int r = static_cast<int>(std::lround(std::fabs(radius)));
+  const int x0 = static_cast<int>(std::lround(cx)), y0 = static_cast<int>(std::lround(cy));
+  // Midpoint circle; each pixel once so that not-xor circles erase themselves.
+  std::vector<std::pair<int, int>> points;
+  int x = r, y = 0, err = 1 - r;
+  while (x >= y) {
+    for (auto [px, py] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x},
+                          {y, -x}, {x, -y}})
+      points.emplace_back(x0 + px, y0 + py);
+    ++y;
+    if (err < 0) {
+      err += 2 * y + 1;
+    } else {
+      --x;
+      err += 2 * (y - x) + 1;
+    }
+  }
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  for (auto [px, py] : points) Plot(px, py, pen);
+}
+
+void ImageSurface::Clear(Colour backColour) { image_.fill(ToQRgb(backColour)); }
+
+QFont ImageSurface::fontFor(const LogFont& lf) {
+  const auto key = std::make_tuple(lf.height, lf.width, lf.weight, lf.face);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  QFont f(FromCodePage(lf.face));
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setWeight(lf.weight >= 700 ? QFont::Bold : QFont::Normal);
+  int pixels = std::abs(lf.height);
+  if (pixels == 0) pixels = 16;  // the platform's default cell
+  if (lf.height > 0) {
+    // A positive height is the cell (ascent plus descent); take the character size from it.
+    f.setPixelSize(pixels);
+    QFontMetrics m(f);
+    if (m.height() > 0) pixels = std::max(1, pixels * pixels / m.height());
+  }
+  f.setPixelSize(pixels);
+  if (lf.width > 0) {
+    QFontMetrics m(f);
+    const int natural = m.averageCharWidth();
+    if (natural > 0) f.setStretch(std::clamp(100 * lf.width / natural, 1, 4000));
+  }
+  fonts_.emplace(key, f);
+  return f;
+}
+
+void ImageSurface::TextOut(int x, int y, const std::string& text, const LogFont& font,
+                           Colour colour) {
+  if (text.empty()) return;
+  const QFont f = fontFor(font);
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(f);
+  p.setPen(QColor(ToQRgb(colour)));
+  p.translate(x, y);
+  if (font.escapement != 0) p.rotate(-font.escapement / 10.0);
+  p.drawText(QPointF(0, QFontMetrics(f).ascent()), FromCodePage(text));
+}
+
+TextExtent ImageSurface::MeasureText(const std::string& text, const LogFont& font) {
+  const QFontMetrics m(fontFor(font));
+  return {m.horizontalAdvance(FromCodePage(text)), m.height()};
+}
+
+}  // namespace plenmar
