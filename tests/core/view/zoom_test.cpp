@@ -1,0 +1,225 @@
+// Tests of the extents, Fit and the zoom commands.
+#include "view/zoom.h"
+
+#include <gtest/gtest.h>
+
+#include "drawing_fixture.h"
+#include "view/screen_commands.h"
+
+namespace plenmar {
+namespace {
+
+using test::Call;
+using test::DrawingFixture;
+
+TEST(Extents, AnArcGivesItsExactBoxInPlanView) {
+  DrawingFixture f(400, 400);
+  f.Add(kArc, {0, 0, 0, 0, 10, 0, 90});
+  computeExtents(f.v, f.surface);
+  const DrawingExtentsBox& e = f.v.view.DrawingExtents;
+  EXPECT_NEAR(e.minX, 0, 1e-9);
+  EXPECT_NEAR(e.maxX, 10, 1e-9);
+  EXPECT_NEAR(e.minY, 0, 1e-9);
+  EXPECT_NEAR(e.maxY, 10, 1e-9);
+}
+
+TEST(Extents, HiddenLayersAddNothing) {
+  DrawingFixture f(400, 400);
+  f.Add(kLine, {0, 0, 0, 0, 10, 10, 0}, 1, 0);
+  f.Add(kLine, {0, 100, 100, 0, 200, 200, 0}, 1, 4);
+  f.v.layers.LayerVisible[4] = false;
+  computeExtents(f.v, f.surface);
+  EXPECT_DOUBLE_EQ(f.v.view.DrawingExtents.maxX, 10);
+}
+
+TEST(Fit, FitsTheVisibleDrawingAndRemembersItAsTheLastView) {
+  DrawingFixture f(400, 400);
+  f.Add(kLine, {0, 0, 0, 0, 100, 50, 0});
+  zoomFit(f.v, f.surface);
+  const WindowView& w = f.v.view.cur();
+  EXPECT_EQ(w.scale, 0.95f * 4.0f);
+  EXPECT_EQ(w.lastScale, w.scale);
+  EXPECT_EQ(w.lastOriginX, w.originX);
+  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_EQ(f.surface.Of(Call::Op::Line).size(), 1u + 4u) << "the line and the axes";
+}
+
+TEST(Fit, ATextMakesASecondPassWithTheRegenNotice) {
+  DrawingFixture f(400, 400);
+  f.Add(kText, {0, 0, 0, 5, 0, 0, 0}, 1, 0, 0, 0, "PLATE 4");
+  f.v.status.StatusText = "Ready";
+  f.v.store.EndpointCount = 1;  // a drawing with something to fit
+  zoomFit(f.v, f.surface);
+  EXPECT_EQ(f.v.status.StatusText, "Ready") << "the prompt comes back";
+  EXPECT_EQ(f.ui.statusCaption, " Ready");
+  EXPECT_TRUE(f.v.draw.UnitsChanged);
+}
+
+TEST(Fit, TheRegenNoticeIsShownBetweenThePasses) {
+  DrawingFixture f(400, 400);
+  f.Add(kText, {0, 0, 0, 5, 0, 0, 0}, 1, 0, 0, 0, "PLATE 4");
+  f.v.store.EndpointCount = 1;
+  std::vector<std::string> seen;
+  struct RecordingUi : HeadlessUi {
+    std::vector<std::string>* seen;
+    void SetStatusCaption(const std::string& c) override { seen->push_back(c); }
+  } ui;
+  ui.seen = &seen;
+  test::ManualClock clock;
+  Viewer v(ui, clock);
+  v.store = f.v.store;
+  v.status.StatusText = "Ready";
+  test::RecordingSurface surface(400, 400);
+  zoomFit(v, surface);
+  EXPECT_EQ(seen, (std::vector<std::string>{" Change in display units Requires Regen", " Ready"}));
+}
+
+TEST(Fit, AnEmptyDrawingFitsTheStartingScale) {
+  DrawingFixture f(400, 300);
+  zoomFit(f.v, f.surface);
+  EXPECT_FLOAT_EQ(f.v.view.cur().scale, 1.9f);
+  EXPECT_NEAR(f.v.view.cur().originX, 200, 1e-3);
+}
+
+TEST(Zoom, Half27TimesReachesTheMinimum) {
+  DrawingFixture f(400, 400);
+  f.v.view.cur().scale = 1;
+  for (int i = 0; i < 26; ++i) zoomHalf(f.v, f.surface);
+  EXPECT_NEAR(f.v.view.cur().scale, 0.000122, 0.000001);
+  EXPECT_TRUE(f.ui.messages.empty());
+  zoomHalf(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, kMinScale);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ui.messages[0].text, "Zoom is at Minimum");
+}
+
+TEST(Zoom, DoubleStopsAtTheMaximum) {
+  DrawingFixture f(400, 400);
+  f.v.view.cur().scale = 90000;
+  zoomDouble(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, kMaxScale);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ui.messages[0].text, "Zoom is at Maximum");
+}
+
+TEST(Zoom, HalfKeepsTheViewBoxCentred) {
+  DrawingFixture f(400, 400);
+  f.Add(kLine, {0, 0, 0, 0, 100, 50, 0});
+  zoomFit(f.v, f.surface);
+  f.v.view.cur().originX += 37;  // a pan since the fit
+  zoomHalf(f.v, f.surface);
+  const WindowView& w = f.v.view.cur();
+  EXPECT_NEAR(w.originX + 50 * w.scale, 200, 1e-3) << "the pan is undone";
+  EXPECT_FLOAT_EQ(w.scale, 3.8f * 0.7071f);
+}
+
+TEST(Zoom, LastSwapsBackAndForth) {
+  DrawingFixture f(400, 400);
+  f.Add(kLine, {0, 0, 0, 0, 100, 50, 0});
+  zoomFit(f.v, f.surface);
+  const WindowView fitted = f.v.view.cur();
+  zoomLast(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, fitted.scale) << "Last right after Fit changes nothing";
+  zoomHalf(f.v, f.surface);
+  const WindowView halved = f.v.view.cur();
+  zoomLast(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, fitted.scale);
+  EXPECT_EQ(f.v.view.cur().originX, fitted.originX);
+  zoomLast(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, halved.scale);
+  EXPECT_EQ(f.v.view.cur().originX, halved.originX);
+}
+
+TEST(Zoom, SizeShowsTheConfiguredWidthAboutTheOrigin) {
+  DrawingFixture f(820, 400);
+  f.SetView(1, 123, 45);
+  f.v.options.PrinterScaleModifier = 0;
+  zoomSize(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, 4);
+  EXPECT_EQ(f.v.view.cur().originX, 123);
+  EXPECT_EQ(f.v.options.PrinterScaleModifier, 205);
+}
+
+TEST(Zoom, CommandsWaitForARunningRedraw) {
+  DrawingFixture f(400, 400);
+  f.v.view.cur().scale = 1;
+  f.v.draw.RedrawBusy = true;
+  zoomHalf(f.v, f.surface);
+  zoomDouble(f.v, f.surface);
+  zoomFit(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, 1);
+  EXPECT_TRUE(f.surface.calls.empty());
+}
+
+TEST(ZoomWindow, ArmingDrawsTheCrossAndAsksForTheFirstCorner) {
+  DrawingFixture f(400, 300);
+  f.v.pointer.CrossX = 50;
+  f.v.pointer.CrossY = 60;
+  f.v.status.StatusText = "before";
+  zoomWindowArm(f.v, f.surface);
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowArmed);
+  EXPECT_EQ(f.v.pointer.CornerX, 50);
+  EXPECT_EQ(f.v.pointer.SavedStatusText, "before");
+  EXPECT_EQ(f.ui.statusCaption, " Pick first position for Window");
+  const auto lines = f.surface.Of(Call::Op::Line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(std::tie(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
+            std::make_tuple(0, 60, 400, 60));
+  EXPECT_EQ(lines[1].mode, kNotXorPen);
+  f.surface.calls.clear();
+  zoomWindowArm(f.v, f.surface);
+  EXPECT_TRUE(f.surface.calls.empty()) << "an armed pointer is not armed twice";
+}
+
+TEST(ZoomWindow, FinishFitsThePickedBox) {
+  DrawingFixture f(400, 400);
+  f.Add(kLine, {0, 0, 0, 0, 100, 100, 0});
+  f.SetView(1, 0, 400);
+  zoomWindowFinish(f.v, f.surface, 40, 10, 0, 0);
+  EXPECT_FLOAT_EQ(f.v.view.cur().scale, 0.95f * 10.0f);
+  EXPECT_EQ(f.v.view.cur().lastScale, 1);
+}
+
+TEST(ScreenCentre, MovesTheOriginToTheClick) {
+  DrawingFixture f(400, 400);
+  f.SetView(2, 10, 20);
+  screenCentreArm(f.v, f.surface);
+  EXPECT_EQ(f.v.pointer.PointerMode, kCentreArmed);
+  EXPECT_EQ(f.ui.statusCaption, " Pick New Screen Centre");
+  screenCentreFinish(f.v, f.surface, 150, 160);
+  EXPECT_EQ(f.v.view.cur().originX, 150);
+  EXPECT_EQ(f.v.view.cur().originY, 160);
+  EXPECT_EQ(f.v.view.cur().lastOriginX, 10);
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.ui.statusCaption, "");
+}
+
+TEST(ScreenCommands, AxisAndEndpointTogglesRedraw) {
+  DrawingFixture f(400, 400);
+  f.v.draw.AxesVisible = true;
+  axisVisibleCommand(f.v, f.surface);
+  EXPECT_FALSE(f.v.draw.AxesVisible);
+  EXPECT_EQ(f.surface.Of(Call::Op::Clear).size(), 1u);
+  endpointsVisibleCommand(f.v, f.surface);
+  EXPECT_TRUE(f.v.draw.EndpointsVisible);
+  EXPECT_EQ(f.surface.Of(Call::Op::Clear).size(), 2u);
+}
+
+TEST(ScreenCommands, BackgroundSavesTheColourPlusOne) {
+  test::ScratchDir dir;
+  DrawingFixture f(400, 400);
+  f.v.user = UserSettings(dir.path("user"));
+  EXPECT_FALSE(backgroundCommand(f.v, f.surface, f.v.colours.background(), {1, 2}));
+  EXPECT_TRUE(f.surface.calls.empty());
+  const Colour buttonFace = Rgb(239, 239, 239);
+  EXPECT_TRUE(backgroundCommand(f.v, f.surface, Rgb(254, 254, 254), {Rgb(255, 255, 255), buttonFace}));
+  EXPECT_EQ(f.v.colours.background(), buttonFace);
+  EXPECT_EQ(f.v.user.Read(kUserApp, "Colour", "Display"), std::to_string(buttonFace + 1));
+  EXPECT_EQ(f.surface.Of(Call::Op::Clear).back().colour, buttonFace);
+  EXPECT_TRUE(mainWindowBackIsWhite(Rgb(255, 0, 30)));
+  EXPECT_FALSE(mainWindowBackIsWhite(Rgb(0, 0, 32)));
+  EXPECT_FALSE(mainWindowBackIsWhite(-2147483633));
+}
+
+}  // namespace
+}  // namespace plenmar
