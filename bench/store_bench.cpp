@@ -1,48 +1,15 @@
 // Storing and loading a full drawing of 65,502 mixed elements through the current element.
 #include <benchmark/benchmark.h>
 
+#include "mixed_drawing.h"
 #include "model/element_store.h"
 #include "platform/headless_ui.h"
 
 namespace plenmar {
 namespace {
 
-constexpr int32_t kLastRecord = 65502;
-
-// The current element of element n: lines, arcs, points, hatches, band lines and texts.
-void MakeElement(CurrentElement& cur, int n) {
-  const double x = (n % 250) * 4.0, y = (n / 250) * 4.0;
-  cur.CurLayer = static_cast<int16_t>(n % 10);
-  cur.CurPen = static_cast<int16_t>(n % 16);
-  cur.CurExtra = 0;
-  switch (n % 6) {
-    case 0:
-      cur.CurKind = kLine;
-      cur.CurCoord = {0, x, y, 0, x + 3.5, y + 1.25, 0};
-      break;
-    case 1:
-      cur.CurKind = kArc;
-      cur.CurCoord = {0, x, y, 0, 1.5, 30, 300};
-      break;
-    case 2:
-      cur.CurKind = kPoint;
-      cur.CurCoord = {0, x, y, 1, 0, 0, 0};
-      break;
-    case 3:
-      cur.CurKind = kHatch;
-      cur.CurCoord = {0, x, y, 0, x + 2, y + 2, 0};
-      break;
-    case 4:
-      cur.CurKind = kHand;
-      cur.CurCoord = {0, x, y, 0, x, y + 3, 0.25};
-      break;
-    default:
-      cur.CurKind = kText;
-      cur.CurCoord = {0, x, y, 2.5, 0, 0, 0};
-      cur.CurText = "PART " + std::to_string(n);
-      break;
-  }
-}
+using bench::kLastRecord;
+using bench::MakeElement;
 
 void BM_StoreAndLoadFullDrawing(benchmark::State& state) {
   HeadlessUi ui;

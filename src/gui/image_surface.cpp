@@ -22,9 +22,12 @@ constexpr int kDashDotPattern[] = {9, 6, 3, 6};
 
 QPainter::CompositionMode CompositionFor(int mode) {
   switch (mode) {
-    case kNotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
-    case kMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
-    default: return QPainter::CompositionMode_Source;
+    case kNotXorPen:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case kMergePenNot:
+      return QPainter::RasterOp_SourceOrNotDestination;
+    default:
+      return QPainter::CompositionMode_Source;
   }
 }
 
@@ -62,25 +65,71 @@ QRgb ToQRgb(Colour c) {
               static_cast<int>((v >> 16) & 0xFF));
 }
 
-Colour FromQRgb(QRgb rgb) { return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb); }
+Colour FromQRgb(QRgb rgb) {
+  return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+}
 
 ImageSurface::ImageSurface(int width, int height)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
   image_.fill(Qt::white);
+  takeBits();
+}
+
+ImageSurface::~ImageSurface() {
+  endPainting();
+}
+
+void ImageSurface::takeBits() {
+  endPainting();
+  width_ = image_.width();
+  height_ = image_.height();
+  bits_ = image_.bits();
+  bytesPerLine_ = image_.bytesPerLine();
+}
+
+void ImageSurface::Refresh() {
+  endPainting();
+  ++refreshCount_;
+}
+
+QPainter& ImageSurface::painter() {
+  if (!painter_) {
+    takeBits();
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  return *painter_;
+}
+
+void ImageSurface::endPainting() {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+    painterFont_ = nullptr;
+  }
 }
 
 void ImageSurface::resize(int width, int height) {
+  endPainting();
   image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
   image_.fill(Qt::white);
+  takeBits();
 }
 
 void ImageSurface::Plot(int x, int y, QRgb pen) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  QRgb* px = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  QRgb* px = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_) + x;
   switch (drawMode_) {
-    case kNotXorPen: *px = 0xFF000000u | (~(pen ^ *px) & 0x00FFFFFFu); break;
-    case kMergePenNot: *px = 0xFF000000u | ((pen | ~*px) & 0x00FFFFFFu); break;
-    default: *px = 0xFF000000u | (pen & 0x00FFFFFFu); break;
+    case kNotXorPen:
+      *px = 0xFF000000u | (~(pen ^ *px) & 0x00FFFFFFu);
+      break;
+    case kMergePenNot:
+      *px = 0xFF000000u | ((pen | ~*px) & 0x00FFFFFFu);
+      break;
+    default:
+      *px = 0xFF000000u | (pen & 0x00FFFFFFu);
+      break;
   }
 }
 
@@ -92,8 +141,8 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
   }
   const int W = image_.width(), H = image_.height();
   // Very long segments are cut to a margin round the image first; what is drawn is the same.
-  const long long span = std::llabs(static_cast<long long>(x2) - x1) +
-                         std::llabs(static_cast<long long>(y2) - y1);
+  const long long span =
+      std::llabs(static_cast<long long>(x2) - x1) + std::llabs(static_cast<long long>(y2) - y1);
   if (span > 4LL * (W + H) + 64) {
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!ClipSegment(ax, ay, bx, by, -2, -2, W + 1, H + 1)) return;
@@ -141,8 +190,8 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void ImageSurface::WideLine(int x1, int y1, int x2, int y2, QRgb pen) {
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
+  QPainter& p = painter();
+  p.resetTransform();
   p.setCompositionMode(CompositionFor(drawMode_));
   p.setPen(QPen(QColor(pen), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
@@ -173,8 +222,8 @@ void ImageSurface::Circle(double cx, double cy, double radius, Colour colour) {
   std::vector<std::pair<int, int>> points;
   int x = r, y = 0, err = 1 - r;
   while (x >= y) {
-    for (auto [px, py] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x},
-                          {y, -x}, {x, -y}})
+    for (auto [px, py] :
+         {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
       points.emplace_back(x0 + px, y0 + py);
     ++y;
     if (err < 0) {
@@ -189,12 +238,27 @@ void ImageSurface::Circle(double cx, double cy, double radius, Colour colour) {
   for (auto [px, py] : points) Plot(px, py, pen);
 }
 
-void ImageSurface::Clear(Colour backColour) { image_.fill(ToQRgb(backColour)); }
+void ImageSurface::Clear(Colour backColour) {
+  endPainting();
+  image_.fill(ToQRgb(backColour));
+  takeBits();
+}
 
-QFont ImageSurface::fontFor(const LogFont& lf) {
+const QFont& ImageSurface::fontFor(const LogFont& lf) {
+  return entryFor(lf).font;
+}
+
+ImageSurface::FontEntry& ImageSurface::entryFor(const LogFont& lf) {
+  if (lastEntry_ != nullptr && lf == lastFont_) return *lastEntry_;
+  lastFont_ = lf;
+  lastEntry_ = &entryForKey(lf);
+  return *lastEntry_;
+}
+
+ImageSurface::FontEntry& ImageSurface::entryForKey(const LogFont& lf) {
   const auto key = std::make_tuple(lf.height, lf.width, lf.weight, lf.face);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) return *it->second;
   QFont f(FromCodePage(lf.face));
   f.setStyleStrategy(QFont::NoAntialias);
   f.setHintingPreference(QFont::PreferFullHinting);
@@ -213,26 +277,49 @@ QFont ImageSurface::fontFor(const LogFont& lf) {
     const int natural = m.averageCharWidth();
     if (natural > 0) f.setStretch(std::clamp(100 * lf.width / natural, 1, 4000));
   }
-  fonts_.emplace(key, f);
-  return f;
+  auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, QFontMetrics(f), {}, {}});
+  return *fonts_.emplace(key, std::move(entry)).first->second;
 }
 
 void ImageSurface::TextOut(int x, int y, const std::string& text, const LogFont& font,
                            Colour colour) {
   if (text.empty()) return;
-  const QFont f = fontFor(font);
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.setFont(f);
+  FontEntry& e = entryFor(font);
+  QPainter& p = painter();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (painterFont_ != &e) {
+    p.setFont(e.font);
+    painterFont_ = &e;
+  }
   p.setPen(QColor(ToQRgb(colour)));
-  p.translate(x, y);
-  if (font.escapement != 0) p.rotate(-font.escapement / 10.0);
-  p.drawText(QPointF(0, QFontMetrics(f).ascent()), FromCodePage(text));
+  auto it = e.laidOut.find(text);
+  if (it == e.laidOut.end()) {
+    if (e.laidOut.size() > 4096) e.laidOut.clear();
+    QStaticText shaped(FromCodePage(text));
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+    shaped.prepare(QTransform(), e.font);
+    it = e.laidOut.emplace(text, std::move(shaped)).first;
+  }
+  if (font.escapement == 0) {
+    p.resetTransform();
+    p.drawStaticText(x, y, it->second);
+  } else {
+    p.resetTransform();
+    p.translate(x, y);
+    p.rotate(-font.escapement / 10.0);
+    p.drawStaticText(0, 0, it->second);
+  }
 }
 
 TextExtent ImageSurface::MeasureText(const std::string& text, const LogFont& font) {
-  const QFontMetrics m(fontFor(font));
-  return {m.horizontalAdvance(FromCodePage(text)), m.height()};
+  FontEntry& e = entryFor(font);
+  auto it = e.extents.find(text);
+  if (it != e.extents.end()) return it->second;
+  if (e.extents.size() > 4096) e.extents.clear();
+  const TextExtent extent{e.metrics.horizontalAdvance(FromCodePage(text)), e.metrics.height()};
+  e.extents.emplace(text, extent);
+  return extent;
 }
 
 }  // namespace plenmar

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/surface.h"
 
@@ -14,6 +19,9 @@ namespace plenmar {
 class ImageSurface : public Surface {
  public:
   ImageSurface(int width, int height);
+  ~ImageSurface() override;
+  ImageSurface(const ImageSurface&) = delete;
+  ImageSurface& operator=(const ImageSurface&) = delete;
 
   const QImage& image() const { return image_; }
   // A new size keeps nothing of the picture: the caller redraws.
@@ -30,23 +38,34 @@ class ImageSurface : public Surface {
   void PSet(int x, int y, Colour colour) override;
   void Circle(double cx, double cy, double radius, Colour colour) override;
   void Clear(Colour backColour) override;
-  void TextOut(int x, int y, const std::string& text, const LogFont& font,
-               Colour colour) override;
+  void TextOut(int x, int y, const std::string& text, const LogFont& font, Colour colour) override;
   TextExtent MeasureText(const std::string& text, const LogFont& font) override;
   bool IsPrinter() const override { return false; }
   int ColorMode() const override { return 2; }
   double TwipsPerPixelX() const override { return twipsPerPixel_; }
   double TwipsPerPixelY() const override { return twipsPerPixel_; }
-  void Refresh() override { ++refreshCount_; }
+  void Refresh() override;
 
   // Twips per pixel of the screen the image is shown on (15 at 96 dpi).
   void setTwipsPerPixel(double twips) { twipsPerPixel_ = twips; }
   int refreshCount() const { return refreshCount_; }
 
   // The Qt font for a logical font: pixel size from the height, stretch from the width.
-  QFont fontFor(const LogFont& font);
+  const QFont& fontFor(const LogFont& font);
 
  private:
+  struct FontEntry {
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, TextExtent> extents;
+    std::unordered_map<std::string, QStaticText> laidOut;  // texts already shaped
+  };
+  FontEntry& entryFor(const LogFont& font);
+  FontEntry& entryForKey(const LogFont& font);
+  QPainter& painter();
+  void endPainting();
+  void takeBits();
+
   void Plot(int x, int y, QRgb pen);
   void WideLine(int x1, int y1, int x2, int y2, QRgb pen);
   void Dot(int x, int y, QRgb pen);
@@ -57,7 +76,16 @@ class ImageSurface : public Surface {
   int drawMode_ = kCopyPen;
   double twipsPerPixel_ = 15;
   int refreshCount_ = 0;
-  std::map<std::tuple<int, int, int, std::string>, QFont> fonts_;
+  std::map<std::tuple<int, int, int, std::string>, std::unique_ptr<FontEntry>> fonts_;
+  std::unique_ptr<QPainter> painter_;       // kept open between texts and wide lines
+  const FontEntry* painterFont_ = nullptr;  // the font set on the open painter
+  LogFont lastFont_;                        // the last font looked up, and its entry
+  FontEntry* lastEntry_ = nullptr;
+  int width_ = 1, height_ = 1;
+  // The pixels, written directly by the 1-pixel rasterisers; taken while no painter is open,
+  // so the image is not shared and the painter writes to the same memory.
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
 };
 
 // A core colour number as a Qt colour and back.

@@ -98,15 +98,25 @@ void QtUi::SetStatusCaption(const std::string& caption) {
   if (statusPanel_) statusPanel_->setText(FromCodePage(caption));
 }
 
-void QtUi::ProcessEvents() { QCoreApplication::processEvents(); }
+void QtUi::ProcessEvents() {
+  QCoreApplication::processEvents();
+}
 
 void QtUi::SetDrawingPointer(int pointer) {
   if (!drawWindow_) return;
   switch (pointer) {
-    case 2: drawWindow_->setCursor(Qt::CrossCursor); break;
-    case 11: drawWindow_->setCursor(Qt::WaitCursor); break;
-    case 99: drawWindow_->setCursor(Qt::PointingHandCursor); break;
-    default: drawWindow_->unsetCursor(); break;
+    case 2:
+      drawWindow_->setCursor(Qt::CrossCursor);
+      break;
+    case 11:
+      drawWindow_->setCursor(Qt::WaitCursor);
+      break;
+    case 99:
+      drawWindow_->setCursor(Qt::PointingHandCursor);
+      break;
+    default:
+      drawWindow_->unsetCursor();
+      break;
   }
 }
 

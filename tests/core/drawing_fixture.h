@@ -7,8 +7,8 @@
 #include "platform/headless_ui.h"
 #include "recording_surface.h"
 #include "test_support.h"
-#include "viewer.h"
 #include "view/view_mapping.h"
+#include "viewer.h"
 
 namespace plenmar::test {
 

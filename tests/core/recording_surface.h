@@ -17,9 +17,9 @@ struct Call {
   Colour colour = 0;
   std::string text;
   LogFont font;
-  int value = 0;   // width, style or mode
-  int width = 1;   // the width in force
-  int mode = 13;   // the raster mode in force
+  int value = 0;  // width, style or mode
+  int width = 1;  // the width in force
+  int mode = 13;  // the raster mode in force
   DrawStyle style = DrawStyle::Solid;
 };
 
@@ -71,8 +71,7 @@ class RecordingSurface : public Surface {
     c.colour = back;
     Log(c);
   }
-  void TextOut(int x, int y, const std::string& text, const LogFont& font,
-               Colour colour) override {
+  void TextOut(int x, int y, const std::string& text, const LogFont& font, Colour colour) override {
     Call c = MakeCall(Call::Op::Text, x, y);
     c.text = text;
     c.font = font;

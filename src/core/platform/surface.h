@@ -14,9 +14,9 @@ enum class DrawStyle { Solid = 0, Dot = 2, DashDot = 3 };
 
 // Raster modes of the pen, numbered as the platform numbers them.
 enum DrawMode : int {
-  kNotXorPen = 10,     // pixel = NOT (pen XOR pixel): drawing twice restores the picture
-  kCopyPen = 13,       // pixel = pen
-  kMergePenNot = 14,   // pixel = pen OR (NOT pixel)
+  kNotXorPen = 10,    // pixel = NOT (pen XOR pixel): drawing twice restores the picture
+  kCopyPen = 13,      // pixel = pen
+  kMergePenNot = 14,  // pixel = pen OR (NOT pixel)
 };
 
 // A logical font: cell height (negative: character height) and average width in pixels,

@@ -19,8 +19,7 @@ inline constexpr double kAngularMarker = 98765.56789;
 void drawDimension(Viewer& v, Surface& s, std::array<double, 7>& c, int& penCode);
 
 // Draws a text element's text at (x, y), its height from CurCoord(3).
-void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text,
-              Colour colour);
+void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text, Colour colour);
 
 // The value rounded to `places` decimals and tidied: no leading or trailing zeros, no
 // trailing point ("12.5", "10", ".25"; 0 gives "").
@@ -36,7 +35,6 @@ bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, doub
                     double& x, double& y);
 
 // A pixel-coordinate line for arrowheads and dimension lines; nothing beyond +-32757.
-void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2,
-               Colour colour);
+void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, Colour colour);
 
 }  // namespace plenmar

@@ -22,9 +22,13 @@ bool StrictlyBetween(double x, double a, double b) {
   return (a < x && x < b) || (b < x && x < a);
 }
 
-double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+double Sign(double x) {
+  return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+}
 
-int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
+int Round(double x) {
+  return static_cast<int>(std::nearbyint(x));
+}
 
 // Everything a dimension's parts share while it is laid out.
 struct Layout {
@@ -47,11 +51,11 @@ struct Layout {
   void Arrowhead(double x, double y, double angle, double size, double delta) {
     const double len = size / 0.93;
     Colour c = colour;
-    drawLine(v, s, x, y, x + len * std::cos(angle + delta), y + len * std::sin(angle + delta),
-             0, 0, c);
+    drawLine(v, s, x, y, x + len * std::cos(angle + delta), y + len * std::sin(angle + delta), 0, 0,
+             c);
     c = colour;
-    drawLine(v, s, x, y, x + len * std::cos(angle - delta), y + len * std::sin(angle - delta),
-             0, 0, c);
+    drawLine(v, s, x, y, x + len * std::cos(angle - delta), y + len * std::sin(angle - delta), 0, 0,
+             c);
   }
 };
 
@@ -275,8 +279,7 @@ void drawDimension(Viewer& v, Surface& s, std::array<double, 7>& c, int& penCode
                 c[2] + std::fabs(r) * std::sin(c[3] * kDeg), (c[3] - turn) * kDeg, X, delta);
     L.Arrowhead(c[1] + std::fabs(r) * std::cos(c[4] * kDeg),
                 c[2] + std::fabs(r) * std::sin(c[4] * kDeg), (c[4] + turn) * kDeg, X, delta);
-    const std::string text =
-        " A" + formatDimValue(places, std::fabs(c[4] - c[3])) + "\xB0 ";
+    const std::string text = " A" + formatDimValue(places, std::fabs(c[4] - c[3])) + "\xB0 ";
     const double mid = c[3] + (c[4] - c[3]) / 2;
     const TextExtent t = L.Measure(text);
     const double dt = PBRADTODEG(PBANG(r, t.cx / scale / 2));

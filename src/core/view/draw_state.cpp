@@ -6,15 +6,16 @@
 namespace plenmar {
 
 namespace {
-constexpr Colour kQB[16] = {Rgb(0, 0, 0),       Rgb(0, 0, 128),     Rgb(0, 128, 0),
-                            Rgb(0, 128, 128),   Rgb(128, 0, 0),     Rgb(128, 0, 128),
-                            Rgb(128, 128, 0),   Rgb(192, 192, 192), Rgb(128, 128, 128),
-                            Rgb(0, 0, 255),     Rgb(0, 255, 0),     Rgb(0, 255, 255),
-                            Rgb(255, 0, 0),     Rgb(255, 0, 255),   Rgb(255, 255, 0),
-                            Rgb(255, 255, 255)};
+constexpr Colour kQB[16] = {
+    Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128),
+    Rgb(128, 0, 0),     Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(192, 192, 192),
+    Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(0, 255, 0),   Rgb(0, 255, 255),
+    Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255)};
 }  // namespace
 
-Colour QBColor(int index) { return (index >= 0 && index < 16) ? kQB[index] : 0; }
+Colour QBColor(int index) {
+  return (index >= 0 && index < 16) ? kQB[index] : 0;
+}
 
 ColourTable::ColourTable() {
   for (int i = 0; i < 16; ++i) code[static_cast<size_t>(i)] = kQB[i];

@@ -60,7 +60,8 @@ void ApplyLineStyle(Viewer& v, Surface& s) {
 int BandWidth(Viewer& v, Surface& s, double halfWidth) {
   double width = std::nearbyint(halfWidth * 2 * v.view.cur().scale);
   if (!(width >= 1)) width = 1;
-  if (v.view.printing) width = std::nearbyint(width / ((s.TwipsPerPixelX() + s.TwipsPerPixelY()) / 2));
+  if (v.view.printing)
+    width = std::nearbyint(width / ((s.TwipsPerPixelX() + s.TwipsPerPixelY()) / 2));
   if (width > 32767) width = 32767;
   return static_cast<int>(width);
 }

@@ -40,8 +40,8 @@ void dimensionFont(FontState& fonts, const ViewState& view, double h, int e) {
   fonts.DimFont = fonts.DimFontRecord;
 }
 
-LogFont printerFont(const FontState& fonts, const ViewState& view, const Surface& printer,
-                    double h, int escapement) {
+LogFont printerFont(const FontState& fonts, const ViewState& view, const Surface& printer, double h,
+                    int escapement) {
   const double tx = printer.TwipsPerPixelX(), ty = printer.TwipsPerPixelY();
   const double scale = view.cur().scale;
   double u, w;

@@ -17,7 +17,9 @@ bool MonochromePrinter(const Viewer& v, const Surface& s) {
   return v.view.printing && s.IsPrinter() && s.ColorMode() < 2;
 }
 
-bool ThickStyle(const Viewer& v) { return v.draw.LineStyle && v.cur.CurExtra < -99999; }
+bool ThickStyle(const Viewer& v) {
+  return v.draw.LineStyle && v.cur.CurExtra < -99999;
+}
 
 // An end dot at (x, y): wider than the line, in its colour.
 void EndDot(Viewer& v, Surface& s, int x, int y, Colour colour) {
@@ -122,8 +124,8 @@ int arcChordCount(double r, double span, double arcDrawStep, float scale) {
   return n > 2e9 ? 2000000000 : static_cast<int>(n);
 }
 
-void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double startDeg,
-             double endDeg, double radius, Colour& colour) {
+void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double startDeg, double endDeg,
+             double radius, Colour& colour) {
   if (radius == 0 || !std::isfinite(radius)) return;
   if (MonochromePrinter(v, s)) colour = 0;
   if (radius > 0) {
@@ -142,6 +144,14 @@ void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double start
   }
   const double step = (B - A) / n;
   const double W = view.viewWidth, H = view.viewHeight;
+
+  // The projection shortens no distance's share of the plane, so an arc whose circle lies
+  // wholly outside the chord margin draws nothing: skip its chords.
+  const ScreenPoint centre = worldToScreenRaw(view, cx, cy, z);
+  const double reach = r * std::fabs(static_cast<double>(view.cur().scale)) + 2;
+  if (centre.x + reach < -1000 || centre.x - reach >= W + 1000 || centre.y + reach < -1000 ||
+      centre.y - reach >= H + 1000)
+    return;
 
   auto project = [&](double angle) {
     return worldToScreenRaw(view, cx + r * std::cos(angle), cy + r * std::sin(angle), z);

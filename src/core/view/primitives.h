@@ -13,8 +13,8 @@ void drawLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2,
 
 // Angles in degrees counter-clockwise; a negative radius runs clockwise; radius 0 draws
 // nothing; equal angles give a full circle.
-void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double startDeg,
-             double endDeg, double radius, Colour& colour);
+void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double startDeg, double endDeg,
+             double radius, Colour& colour);
 
 void pointMarker(Viewer& v, Surface& s, double x, double y, double z, Colour& colour);
 

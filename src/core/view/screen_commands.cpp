@@ -44,7 +44,9 @@ void endpointsVisibleCommand(Viewer& v, Surface& s) {
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
 }
 
-bool mainWindowBackIsWhite(Colour background) { return std::llabs(background) <= 2049999; }
+bool mainWindowBackIsWhite(Colour background) {
+  return std::llabs(background) <= 2049999;
+}
 
 bool backgroundCommand(Viewer& v, Surface& s, Colour chosen, SystemColours system) {
   if (chosen == v.colours.background()) {

@@ -51,8 +51,7 @@ bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, doub
   return true;
 }
 
-void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2,
-               Colour colour) {
+void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, Colour colour) {
   constexpr double kLimit = 32757;
   if (!(std::fabs(x1) <= kLimit && std::fabs(y1) <= kLimit && std::fabs(x2) <= kLimit &&
         std::fabs(y2) <= kLimit))
@@ -64,8 +63,7 @@ void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2
          static_cast<int>(std::nearbyint(x2)), static_cast<int>(std::nearbyint(y2)), colour);
 }
 
-void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text,
-              Colour colour) {
+void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text, Colour colour) {
   ViewState& view = v.view;
   FontState& fonts = v.fonts;
   double h = v.cur.CurCoord[3];

@@ -9,7 +9,9 @@
 namespace plenmar {
 
 namespace {
-float NonZero(float s) { return s == 0.0f ? 0.001f : s; }
+float NonZero(float s) {
+  return s == 0.0f ? 0.001f : s;
+}
 }  // namespace
 
 void rotatePoint(const ViewState& view, double& x, double& y, double z) {
@@ -35,8 +37,7 @@ ScreenPoint worldToScreenRaw(const ViewState& view, double x, double y, double z
   return {w.originX + x * s, w.originY - y * s};
 }
 
-void worldToScreen(const ViewState& view, double x, double y, double z, int32_t& sx,
-                   int32_t& sy) {
+void worldToScreen(const ViewState& view, double x, double y, double z, int32_t& sx, int32_t& sy) {
   const ScreenPoint p = worldToScreenRaw(view, x, y, z);
   sx = clampCoord(view, p.x);
   sy = clampCoord(view, p.y);

@@ -24,8 +24,7 @@ int32_t clampCoord(const ViewState& view, double value);
 // Unclamped pixel position of a world point.
 ScreenPoint worldToScreenRaw(const ViewState& view, double x, double y, double z);
 // Clamped pixel position of a world point.
-void worldToScreen(const ViewState& view, double x, double y, double z, int32_t& sx,
-                   int32_t& sy);
+void worldToScreen(const ViewState& view, double x, double y, double z, int32_t& sx, int32_t& sy);
 
 // The projected (u, v) under a pixel, and the world point on the plane z = 0.
 ScreenPoint screenToProjected(const ViewState& view, double sx, double sy);

@@ -8,11 +8,11 @@
 namespace plenmar {
 
 struct WindowView {
-  float scale = 2;           // pixels per drawing unit
-  double originX = 0;        // pixel position of the projected world origin
+  float scale = 2;     // pixels per drawing unit
+  double originX = 0;  // pixel position of the projected world origin
   double originY = 0;
-  float gravityWorld = 4;    // pick aperture in drawing units
-  double lastScale = 0;      // the view saved for Zoom Last
+  float gravityWorld = 4;  // pick aperture in drawing units
+  double lastScale = 0;    // the view saved for Zoom Last
   double lastOriginX = 0;
   double lastOriginY = 0;
 };

@@ -43,7 +43,9 @@ bool LayerHidden(const Viewer& v, int layer) {
   return layer < 0 || !v.layers.LayerVisible[static_cast<size_t>(layer)];
 }
 
-void ClearWindow(Viewer& v, Surface& s) { s.Clear(v.colours.background()); }
+void ClearWindow(Viewer& v, Surface& s) {
+  s.Clear(v.colours.background());
+}
 
 }  // namespace
 
@@ -183,9 +185,13 @@ void ZoomBy(Viewer& v, Surface& s, float factor) {
 
 }  // namespace
 
-void zoomHalf(Viewer& v, Surface& s) { ZoomBy(v, s, 0.7071f); }
+void zoomHalf(Viewer& v, Surface& s) {
+  ZoomBy(v, s, 0.7071f);
+}
 
-void zoomDouble(Viewer& v, Surface& s) { ZoomBy(v, s, 1.412f); }
+void zoomDouble(Viewer& v, Surface& s) {
+  ZoomBy(v, s, 1.412f);
+}
 
 void zoomLast(Viewer& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
@@ -204,8 +210,7 @@ void zoomSize(Viewer& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
   if (v.options.PrinterScaleModifier == 0) v.options.PrinterScaleModifier = 205;
   RestartYieldClock(v.yield, v.clock);
-  v.view.window[0].scale =
-      static_cast<float>(v.view.viewWidth / v.options.PrinterScaleModifier);
+  v.view.window[0].scale = static_cast<float>(v.view.viewWidth / v.options.PrinterScaleModifier);
   ClearWindow(v, s);
   v.view.currentWindow = 0;
   redrawAll(v, s);

@@ -46,7 +46,8 @@ TEST(LinearDimension, HorizontalIsCentredOnItsLine) {
   EXPECT_EQ(std::tie(lines[2].x1, lines[2].x2, lines[2].y1), std::make_tuple(202, 239, 120));
   EXPECT_EQ(std::tie(lines[3].x1, lines[3].x2), std::make_tuple(263, 299));
   EXPECT_EQ(std::tie(lines[4].x1, lines[4].y1, lines[4].x2, lines[4].y2),
-            std::make_tuple(202, 120, 207, 121)) << "arrowheads point outwards";
+            std::make_tuple(202, 120, 207, 121))
+      << "arrowheads point outwards";
   EXPECT_EQ(f.v.cur.CurCoord[5], 5) << "the text point moves to the middle";
 }
 
@@ -162,16 +163,13 @@ TEST_P(FormatDimValue, TidiesTheNumber) {
   EXPECT_EQ(formatDimValue(GetParam().places, GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatDimValue,
-                         ::testing::Values(FormatCase{3, 12.5, "12.5"}, FormatCase{3, 10, "10"},
-                                           FormatCase{3, 0.25, ".25"},
-                                           FormatCase{3, 1.23456, "1.235"},
-                                           FormatCase{3, 3.10, "3.1"}, FormatCase{3, 0, ""},
-                                           FormatCase{2, 90, "90"},
-                                           FormatCase{3, 0.0005, ".001"},
-                                           FormatCase{0, 2.5, "3"},
-                                           FormatCase{3, 1234567.5, "1234567.5"},
-                                           FormatCase{3, 0.0001, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatDimValue,
+    ::testing::Values(FormatCase{3, 12.5, "12.5"}, FormatCase{3, 10, "10"},
+                      FormatCase{3, 0.25, ".25"}, FormatCase{3, 1.23456, "1.235"},
+                      FormatCase{3, 3.10, "3.1"}, FormatCase{3, 0, ""}, FormatCase{2, 90, "90"},
+                      FormatCase{3, 0.0005, ".001"}, FormatCase{0, 2.5, "3"},
+                      FormatCase{3, 1234567.5, "1234567.5"}, FormatCase{3, 0.0001, ""}));
 
 TEST(LineHelpers, IntersectOrReportParallel) {
   const LineCoefficients h = lineCoefficients(0, 0, 10, 0);

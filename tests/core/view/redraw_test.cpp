@@ -61,14 +61,14 @@ TEST(Redraw, AnnotationsComeAfterEveryLineWhateverTheirRecord) {
 
 TEST(Redraw, ChainMembersFollowInTheChainAndGroupColours) {
   RedrawFixture f;
-  f.Add(kLine, {0, 0, 0, 0, 10, 0, 0}, 4, 0, -3);   // chain 3: group colour
-  f.Add(kLine, {0, 0, 5, 0, 10, 5, 0}, 4, 0, 0);    // plain
-  f.Add(kLine, {0, 0, 9, 0, 10, 9, 0}, 4, 0, 500);  // a tag outside the chain range
-  f.Add(kHatch, {0, 0, 20, 0, 10, 20, 0}, 5, 0, 7); // hatch group 7: its own pen
+  f.Add(kLine, {0, 0, 0, 0, 10, 0, 0}, 4, 0, -3);    // chain 3: group colour
+  f.Add(kLine, {0, 0, 5, 0, 10, 5, 0}, 4, 0, 0);     // plain
+  f.Add(kLine, {0, 0, 9, 0, 10, 9, 0}, 4, 0, 500);   // a tag outside the chain range
+  f.Add(kHatch, {0, 0, 20, 0, 10, 20, 0}, 5, 0, 7);  // hatch group 7: its own pen
   redrawAll(f.v, f.surface);
-  EXPECT_EQ(f.LineColours(), (std::vector<Colour>{QBColor(4), QBColor(5),
-                                                   f.v.colours.code[kPenGroup],
-                                                   f.v.colours.code[kPenChain]}));
+  EXPECT_EQ(f.LineColours(),
+            (std::vector<Colour>{QBColor(4), QBColor(5), f.v.colours.code[kPenGroup],
+                                 f.v.colours.code[kPenChain]}));
 }
 
 TEST(Redraw, APenThatMatchesTheBackgroundIsRaised) {
@@ -120,7 +120,9 @@ TEST(Redraw, TextsAreNotDrawnInRotatedViews) {
 
 TEST(Redraw, TextStopsAtTheCutCharacterAndSitsOnItsBaseCorner) {
   RedrawFixture f;
-  f.Add(kText, {0, 10, 10, 0, 0, 0, 0}, 1, 0, 0, 0, "HOLE\xAC" "hidden");
+  f.Add(kText, {0, 10, 10, 0, 0, 0, 0}, 1, 0, 0, 0,
+        "HOLE\xAC"
+        "hidden");
   redrawAll(f.v, f.surface);
   const auto texts = f.surface.Of(Call::Op::Text);
   ASSERT_EQ(texts.size(), 1u);
@@ -164,9 +166,10 @@ TEST(Redraw, UnknownKindsAreReportedOnEveryDrawing) {
 TEST(Redraw, LineStylesSetTheSurface) {
   DrawingFixture f(400, 300);
   f.SetView(1, 200, 150);
-  const std::pair<double, DrawStyle> styles[] = {
-      {kStyleDotted, DrawStyle::Dot}, {kStyleDashDot, DrawStyle::DashDot},
-      {kStyleThick, DrawStyle::Solid}, {0, DrawStyle::Solid}};
+  const std::pair<double, DrawStyle> styles[] = {{kStyleDotted, DrawStyle::Dot},
+                                                 {kStyleDashDot, DrawStyle::DashDot},
+                                                 {kStyleThick, DrawStyle::Solid},
+                                                 {0, DrawStyle::Solid}};
   for (auto [extra, style] : styles) {
     f.surface.calls.clear();
     f.v.cur = CurrentElement{};

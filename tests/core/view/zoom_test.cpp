@@ -212,7 +212,8 @@ TEST(ScreenCommands, BackgroundSavesTheColourPlusOne) {
   EXPECT_FALSE(backgroundCommand(f.v, f.surface, f.v.colours.background(), {1, 2}));
   EXPECT_TRUE(f.surface.calls.empty());
   const Colour buttonFace = Rgb(239, 239, 239);
-  EXPECT_TRUE(backgroundCommand(f.v, f.surface, Rgb(254, 254, 254), {Rgb(255, 255, 255), buttonFace}));
+  EXPECT_TRUE(
+      backgroundCommand(f.v, f.surface, Rgb(254, 254, 254), {Rgb(255, 255, 255), buttonFace}));
   EXPECT_EQ(f.v.colours.background(), buttonFace);
   EXPECT_EQ(f.v.user.Read(kUserApp, "Colour", "Display"), std::to_string(buttonFace + 1));
   EXPECT_EQ(f.surface.Of(Call::Op::Clear).back().colour, buttonFace);
