@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "headless_run.h"
 
 int main(int argc, char** argv) {
   using plenmar::CommandLine;
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::UsageError:
       std::cerr << "plenmar-view: " << cl.error << "\n" << plenmar::UsageText();
       return 2;
+    case CommandLine::Mode::Dump:
+    case CommandLine::Mode::Render:
+      return plenmar::RunHeadless(cl);
     case CommandLine::Mode::Viewer:
       break;
   }

@@ -2,6 +2,10 @@
 // line and no state is global.
 #pragma once
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "app/geometry_errors.h"
 #include "app/message_table.h"
 #include "app/options.h"
@@ -9,6 +13,7 @@
 #include "app/status_line.h"
 #include "interact/pointer_state.h"
 #include "model/element_store.h"
+#include "model/file_state.h"
 #include "model/layer_table.h"
 #include "model/yield.h"
 #include "platform/helper_maths.h"
@@ -18,6 +23,12 @@
 #include "view/view_state.h"
 
 namespace plenmar {
+
+// The axis letters of the reports and the letter pairs of the four view planes.
+struct AxisLetters {
+  std::string X = "X", Y = "Y", Z = "Z";
+  std::array<std::pair<std::string, std::string>, 4> planes;
+};
 
 struct Viewer {
   // Built-in texts, default options, an empty store with its placeholders, no settings stores.
@@ -46,6 +57,10 @@ struct Viewer {
   ColourTable colours;
   FontState fonts;
   PointerState pointer;
+  AppPaths paths;
+  FileState files;
+  ProgressBar progress;
+  AxisLetters axes;
 
   StoreContext storeContext() { return {store, cur, layers, Messages, ui}; }
   void Yield() { YieldIfDue(yield, clock, ui); }

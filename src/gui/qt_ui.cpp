@@ -1,45 +1,27 @@
 // Message boxes, beep, status panel and event pump on Qt.
 #include "qt_ui.h"
 
+#include "platform/codepage.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 
 namespace plenmar {
 
-namespace {
-
-// Windows-1252 code points of 0x80..0x9F; the rest of the page equals Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-}  // namespace
-
 QString FromCodePage(const std::string& text) {
   QString out;
   out.reserve(static_cast<qsizetype>(text.size()));
-  for (unsigned char c : text) {
-    out.append(c >= 0x80 && c < 0xA0 ? QChar(kCp1252High[c - 0x80]) : QChar(c));
-  }
+  for (unsigned char c : text) out.append(QChar(Cp1252ToUnicode(c)));
   return out;
 }
 
 std::string ToCodePage(const QString& text) {
   std::string out;
   out.reserve(static_cast<size_t>(text.size()));
-  for (QChar ch : text) {
-    const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out.push_back(static_cast<char>(u));
-      continue;
-    }
-    char mapped = '?';
-    for (int i = 0; i < 32; ++i)
-      if (kCp1252High[i] == u) mapped = static_cast<char>(0x80 + i);
-    out.push_back(mapped);
-  }
+  for (QChar ch : text) out.push_back(UnicodeToCp1252(ch.unicode()));
   return out;
 }
 
@@ -122,6 +104,36 @@ void QtUi::SetDrawingPointer(int pointer) {
 
 void QtUi::FocusDrawWindow() {
   if (drawWindow_ && drawWindow_->isVisible()) drawWindow_->setFocus();
+}
+
+void QtUi::ShowProgress(const ProgressBar& bar) {
+  if (!progressBar_) return;
+  progressBar_->setMaximum(bar.maximum);
+  progressBar_->setValue(bar.value);
+  progressBar_->setVisible(bar.visible);
+}
+
+void QtUi::SetWindowCaption(const std::string& caption) {
+  if (parent_) parent_->window()->setWindowTitle(FromCodePage(caption));
+}
+
+std::optional<OpenFileChoice> QtUi::ChooseOpenFile(const OpenFileRequest& request) {
+  // "description|patterns" becomes Qt's "description (patterns)".
+  const QString filter = FromCodePage(request.filter);
+  const qsizetype bar = filter.indexOf('|');
+  QString qtFilter = filter;
+  if (bar >= 0) {
+    QString patterns = filter.mid(bar + 1);
+    patterns.replace(';', ' ');
+    qtFilter = filter.left(bar) + " (" + patterns + ")";
+  }
+  QFileDialog dialog(parent_, FromCodePage(request.title), QString(), qtFilter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setDefaultSuffix(FromCodePage(request.defaultExtension).toLower());
+  dialog.selectFile(FromCodePage(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return OpenFileChoice{QFile::encodeName(dialog.selectedFiles().first()).toStdString(), 1};
 }
 
 }  // namespace plenmar

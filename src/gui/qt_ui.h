@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "platform/ui.h"
@@ -23,6 +24,11 @@ class QtUi : public Ui {
   void ProcessEvents() override;
   void SetDrawingPointer(int pointer) override;
   void FocusDrawWindow() override;
+  void ShowProgress(const ProgressBar& bar) override;
+  void SetWindowCaption(const std::string& caption) override;
+  std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) override;
+
+  void setProgressBar(QProgressBar* bar) { progressBar_ = bar; }
 
   // The widget that shows the drawing surface; none before the main window exists.
   void setDrawWindow(QWidget* window) { drawWindow_ = window; }
@@ -31,6 +37,7 @@ class QtUi : public Ui {
   QPointer<QWidget> parent_;
   QPointer<QLabel> statusPanel_;
   QPointer<QWidget> drawWindow_;
+  QPointer<QProgressBar> progressBar_;
 };
 
 // Core texts are Windows-1252 bytes; the widgets take Unicode.

@@ -7,10 +7,43 @@
 
 namespace plenmar {
 
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto w = StrictNumber(text.substr(0, x)), h = StrictNumber(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384 || *w != static_cast<int>(*w) ||
+      *h != static_cast<int>(*h))
+    return false;
+  width = static_cast<int>(*w);
+  height = static_cast<int>(*h);
+  return true;
+}
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && EqualsNoCase(s.substr(s.size() - tail.size()), tail);
+}
+
+CommandLine Error(const std::string& what) {
+  CommandLine cl;
+  cl.mode = CommandLine::Mode::UsageError;
+  cl.error = what;
+  return cl;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
+  bool sizeGiven = false, outputGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= args.size()) return false;
+      target = args[++i];
+      return true;
+    };
     if (a == "--help" || a == "-h") {
       cl.mode = CommandLine::Mode::Help;
       return cl;
@@ -19,38 +52,68 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.mode = CommandLine::Mode::Version;
       return cl;
     }
-    if (a.size() > 1 && a[0] == '-' && a != "--") {
-      cl.mode = CommandLine::Mode::UsageError;
-      cl.error = "unknown option " + a;
-      return cl;
+    if (a == "--dump" || a == "--render") {
+      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
+        return Error("--dump and --render take one drawing, once");
+      cl.mode = a == "--dump" ? CommandLine::Mode::Dump : CommandLine::Mode::Render;
+      if (!value(cl.file)) return Error(a + " needs a FILE");
+      continue;
+    }
+    if (a == "--size") {
+      std::string size;
+      if (!value(size) || !ParseSize(size, cl.width, cl.height))
+        return Error("--size takes WIDTHxHEIGHT in pixels, e.g. 800x600");
+      sizeGiven = true;
+      continue;
+    }
+    if (a == "-o") {
+      if (!value(cl.output)) return Error("-o needs a file name");
+      outputGiven = true;
+      continue;
+    }
+    if (a == "--fit") {
+      cl.fit = true;
+      continue;
     }
     if (a == "--") {
       if (i + 1 < args.size()) cl.file = args[i + 1];
-      if (i + 2 < args.size()) {
-        cl.mode = CommandLine::Mode::UsageError;
-        cl.error = "only one drawing can be named";
-      }
-      return cl;
+      if (i + 2 < args.size()) return Error("only one drawing can be named");
+      break;
     }
-    if (!cl.file.empty()) {
-      cl.mode = CommandLine::Mode::UsageError;
-      cl.error = "only one drawing can be named";
-      return cl;
-    }
+    if (a.size() > 1 && a[0] == '-') return Error("unknown option " + a);
+    if (!cl.file.empty()) return Error("only one drawing can be named");
     cl.file = a;
   }
+  const bool render = cl.mode == CommandLine::Mode::Render;
+  if (cl.mode == CommandLine::Mode::Viewer && (sizeGiven || outputGiven || cl.fit))
+    return Error("--size, -o and --fit go with --dump or --render");
+  if (cl.mode == CommandLine::Mode::Dump && (outputGiven || cl.fit))
+    return Error("-o and --fit go with --render");
+  if (render && !outputGiven) return Error("--render needs -o OUT.png or -o OUT.bmp");
+  if (render && !EndsWithNoCase(cl.output, ".png") && !EndsWithNoCase(cl.output, ".bmp"))
+    return Error("the picture must be a .png or .bmp file");
   return cl;
 }
 
 std::string UsageText() {
   return "Usage: plenmar-view [FILE]\n"
+         "       plenmar-view --dump FILE [--size WxH]\n"
+         "       plenmar-view --render FILE -o OUT.png|OUT.bmp [--size WxH] [--fit]\n"
          "       plenmar-view --help | --version\n"
          "\n"
          "Shows a Plenmar geometry drawing (.geo, .kvt).\n"
          "\n"
-         "  FILE        the drawing to open\n"
-         "  --help      print this text and exit\n"
-         "  --version   print the version and exit\n";
+         "  FILE              the drawing to open\n"
+         "  --dump FILE       read FILE and print its elements and a summary as JSON lines\n"
+         "  --render FILE     read FILE and save the drawing window's picture\n"
+         "  -o OUT            the picture to write with --render (.png or .bmp)\n"
+         "  --size WxH        the drawing window's size in pixels (default 800x600)\n"
+         "  --fit             fit the drawing to the window before saving\n"
+         "  --help            print this text and exit\n"
+         "  --version         print the version and exit\n"
+         "\n"
+         "--dump and --render exit 0 when the file was read, 1 when it could not be read,\n"
+         "2 on a usage error; message boxes go to standard error as \"Title: text\".\n";
 }
 
 std::string VersionText() {

@@ -7,9 +7,13 @@
 namespace plenmar {
 
 struct CommandLine {
-  enum class Mode { Viewer, Help, Version, UsageError };
+  enum class Mode { Viewer, Dump, Render, Help, Version, UsageError };
   Mode mode = Mode::Viewer;
-  std::string file;   // the drawing named for the viewer; may be empty
+  std::string file;    // the drawing
+  std::string output;  // --render: the picture to write (.png or .bmp)
+  int width = 800;     // --size
+  int height = 600;
+  bool fit = false;   // --render --fit
   std::string error;  // what was wrong, for UsageError
 };
 

@@ -35,7 +35,7 @@ std::string UserSettings::Read(const std::string& app, const std::string& sectio
 
 bool UserSettings::Write(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& value) const {
-  if (directory_.empty()) return false;
+  if (directory_.empty() || readOnly_) return false;
   MakeDirectories(directory_);
   return ProfileFile(directory_ + app + ".ini").Write(section, key, value);
 }

@@ -34,6 +34,8 @@ class UserSettings {
   explicit UserSettings(std::string directory);
 
   const std::string& directory() const { return directory_; }
+  // A read-only store answers reads and refuses every write (the command-line modes).
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
   std::string Read(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& defaultValue = "") const;
@@ -42,6 +44,7 @@ class UserSettings {
 
  private:
   std::string directory_;
+  bool readOnly_ = false;
 };
 
 }  // namespace plenmar

@@ -104,13 +104,10 @@ void SaveElement(StoreContext ctx, int32_t& index) {
     SaveFailed(ctx, index, kOverflowError);
     return;
   }
-  if (index > ElementStore::kPlaceholders &&
-      (cur.CurLayer < 0 || cur.CurLayer > LayerTable::kAlwaysLayer)) {
-    SaveFailed(ctx, index, kSubscriptError);
-    return;
-  }
   rec.KindLayer = static_cast<int16_t>(packed);
-  if (index > ElementStore::kPlaceholders)
+  // Only layers 0..10 have flags; a text may carry any layer and is stored all the same.
+  if (index > ElementStore::kPlaceholders && cur.CurLayer >= 0 &&
+      cur.CurLayer <= LayerTable::kAlwaysLayer)
     ctx.layers.LayerUsed[static_cast<size_t>(cur.CurLayer)] = true;
 
   rec.ChainTag = cur.CurChainTag;

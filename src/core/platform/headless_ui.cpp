@@ -23,6 +23,14 @@ int HeadlessUi::ShowMessage(const std::string& text, const std::string& title, M
   }
 }
 
+std::optional<OpenFileChoice> HeadlessUi::ChooseOpenFile(const OpenFileRequest& request) {
+  openFileRequests.push_back(request);
+  if (openFileAnswers.empty()) return std::nullopt;
+  auto answer = openFileAnswers.front();
+  openFileAnswers.pop_front();
+  return answer;
+}
+
 void HeadlessUi::ProcessEvents() {
   ++eventTurns;
   if (onProcessEvents) onProcessEvents();

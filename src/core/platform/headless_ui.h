@@ -31,6 +31,9 @@ class HeadlessUi : public Ui {
   void ProcessEvents() override;
   void SetDrawingPointer(int pointer) override { drawingPointer = pointer; }
   void FocusDrawWindow() override { ++focusRequests; }
+  void ShowProgress(const ProgressBar& bar) override { progress = bar; }
+  void SetWindowCaption(const std::string& c) override { caption = c; }
+  std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) override;
 
   // Answers given to the next message boxes, in order. When none is left, a box is answered
   // with its first button (OK or Yes).
@@ -44,6 +47,11 @@ class HeadlessUi : public Ui {
   int eventTurns = 0;
   int drawingPointer = 0;
   int focusRequests = 0;
+  ProgressBar progress;
+  std::string caption;
+  // Answers of the Open dialog, in order; none left (or an empty one) is a Cancel.
+  std::deque<std::optional<OpenFileChoice>> openFileAnswers;
+  std::vector<OpenFileRequest> openFileRequests;
 
  private:
   std::ostream* log_;

@@ -2,9 +2,30 @@
 // letting pending window events run. The window layer and the headless runner implement it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace plenmar {
+
+// The progress bar at the foot of the main window.
+struct ProgressBar {
+  int value = 0;
+  int maximum = 100;
+  bool visible = false;
+};
+
+// What the Open dialog is asked to show, and what it answers.
+struct OpenFileRequest {
+  std::string fileName;
+  std::string defaultExtension;
+  std::string filter;  // "description|patterns", patterns separated by ";"
+  std::string title;
+  std::optional<int> filterIndex;
+};
+struct OpenFileChoice {
+  std::string path;
+  int filterIndex = 1;
+};
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -35,6 +56,12 @@ class Ui {
   virtual void SetDrawingPointer(int pointer) = 0;
   // Gives the drawing window the keyboard focus.
   virtual void FocusDrawWindow() = 0;
+  // Shows the progress bar as the record says.
+  virtual void ShowProgress(const ProgressBar& bar) = 0;
+  // The main window's caption.
+  virtual void SetWindowCaption(const std::string& caption) = 0;
+  // The Open dialog; nothing when it is cancelled.
+  virtual std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) = 0;
 };
 
 // Seconds since local midnight, as the platform's timer gives them.

@@ -33,6 +33,8 @@ struct ViewState {
   double angleY = 0;                 // radians, tilt about the screen's horizontal axis
   ViewBox viewBox;
   DrawingExtentsBox DrawingExtents;
+  DrawingExtentsBox SavedExtents;  // the extents after the last read or fit
+  bool IsoSelected = false;        // the view option buttons: ISO (true) or XY
   int16_t viewWidth = 0;
   int16_t viewHeight = 0;
   int16_t currentWindow = 0;

@@ -249,7 +249,7 @@ TEST_F(StoreTest, RaisedLimitLetsTheStoreGrowFurther) {
 
 TEST_F(StoreTest, RunTimeFailuresAreReportedAndStopTheReading) {
   SetLine(0, 0, 0, 1, 1, 1);
-  cur.CurLayer = 12;  // no flags exist for it
+  cur.CurKind = 70;  // 70 * 512 does not fit the packed 16 bits
   Add();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "SaveElem Error");
@@ -260,6 +260,16 @@ TEST_F(StoreTest, RunTimeFailuresAreReportedAndStopTheReading) {
   LoadElement(ctx(), outside);
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1].title, "LoadElem Error");
+}
+
+TEST_F(StoreTest, ALayerWithoutFlagsIsStoredWithoutMarkingAnything) {
+  cur.CurKind = kText;
+  cur.CurLayer = 12;
+  cur.CurText = "NOTE";
+  Add();
+  EXPECT_EQ(store.ElementCount, 11);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(UnpackLayer(store.records[11].KindLayer), 12);
 }
 
 TEST_F(StoreTest, ResetEmptiesTheDrawingButKeepsTheRecords) {

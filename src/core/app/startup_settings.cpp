@@ -1,0 +1,55 @@
+// Window-less start-up from the settings stores.
+#include "app/startup_settings.h"
+
+#include "app/settings_location.h"
+#include "platform/numeric_text.h"
+#include "platform/paths.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+void InitialiseFromSettings(Viewer& v, const Registry& registry,
+                            const std::string& installDirectory, bool readOnlySettings) {
+  AppPaths& paths = v.paths;
+  paths.InstallDirectory = WithTrailingSlash(installDirectory);
+  if (!readOnlySettings) MakeDirectories(paths.InstallDirectory);
+
+  const SettingsLocation loc = LocateSettingsFile(registry, paths.InstallDirectory);
+  paths.SettingsFilePath = loc.SettingsFilePath;
+  paths.LanguageDirectory = loc.LanguageDirectory;
+  const SettingsFile settings(loc.SettingsFilePath);
+  UserSettings user(ConfigDirectory());
+  user.setReadOnly(readOnlySettings);
+
+  // An absolute "AppPath" names the installation directory.
+  const std::string appPath = settings.ReadSetting("Options", "AppPath");
+  if (!appPath.empty() && appPath.front() == '/')
+    paths.InstallDirectory = WithTrailingSlash(appPath);
+
+  const std::string overrides =
+      (paths.LanguageDirectory.empty() ? paths.InstallDirectory : paths.LanguageDirectory) +
+      kMessageOverrideFile;
+  v.LanguageFileLoaded = SetUpMessageTable(v.Messages, overrides);
+  v.GeometryErrorText = FillGeometryErrorText(v.Messages);
+
+  LoadSettings(v, settings, user);
+
+  std::string geometry = v.options.GeometryDirectory;
+  if (geometry.empty()) geometry = v.Messages[269];
+  if (geometry.front() != '/') geometry.insert(0, paths.InstallDirectory);
+  if (geometry.back() == '/') geometry.pop_back();
+  paths.GeometryDirectory = geometry + "/";
+  paths.TempDirectory =
+      v.options.TempDirectory.empty() ? paths.InstallDirectory : v.options.TempDirectory;
+
+  v.axes.X = Trim(v.Messages[13]);
+  v.axes.Y = Trim(v.Messages[14]);
+  v.axes.Z = "Z";
+  v.axes.planes = {std::pair<std::string, std::string>{"", ""},
+                   {v.axes.X, v.axes.Y},
+                   {v.axes.X, v.axes.Z},
+                   {v.axes.Z, v.axes.Y}};
+  RestartYieldClock(v.yield, v.clock);
+}
+
+}  // namespace plenmar

@@ -1,0 +1,33 @@
+// The File commands New and Open, dropped files, and the read-only check of files the program
+// writes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/geometry_reader.h"
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+inline constexpr const char* kOpenFilter = "Plenmar Files *.geo;*.kvt|*.geo;*.kvt";
+inline constexpr const char* kTempLayerFile = "MyTempKVT.Geo";
+
+// Empties the drawing after a confirmation when it holds elements; resets the view and fits.
+// False when the user kept the drawing.
+bool fileNew(Viewer& v, Surface& s);
+
+// Reads PendingOpenPath (OpenWithoutDialog) or a file chosen in the Open dialog. The result
+// says what became of the file; nothing when no file was read at all (cancelled, wrong type).
+std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s);
+
+// The first of the dropped files, when it is a ".geo" or ".kvt" file.
+std::optional<ReadOutcome> dropFiles(Viewer& v, Surface& s, const std::vector<std::string>& files);
+
+// Asks before the program writes to a read-only file; a refusal sets AbortFlag.
+void EnsureWritable(Viewer& v, const std::string& path);
+
+}  // namespace plenmar

@@ -1,0 +1,27 @@
+// Application-wide values of the file commands and the folders the program works in.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace plenmar {
+
+struct AppPaths {
+  std::string InstallDirectory;  // ends with "/"; empty in tests and before start-up
+  std::string SettingsFilePath;
+  std::string LanguageDirectory;  // where the message-override file is looked for
+  std::string TempDirectory;
+  std::string GeometryDirectory;  // ends with "/"
+};
+
+struct FileState {
+  std::string PendingOpenPath;
+  bool OpenWithoutDialog = false;
+  std::string DialogFileName;
+  bool FitAfterLoad = false;
+  std::string Caption;  // the main window's caption
+  // Called with the file that Open read, when the recent-files list is kept.
+  std::function<void(const std::string&)> onRecentFile;
+};
+
+}  // namespace plenmar

@@ -1,0 +1,622 @@
+// The geometry file reader: line syntax, element handlers, settings lines and clean-up.
+#include "model/geometry_reader.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "app/status_line.h"
+#include "model/glyph_text.h"
+#include "model/value_ops.h"
+#include "platform/helper_maths.h"
+#include "platform/numeric_text.h"
+#include "view/annotations.h"
+#include "view/fonts.h"
+#include "view/redraw.h"
+#include "view/view_mapping.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+constexpr int kSlots = 13;
+constexpr int kHourglass = 11;
+
+enum class Keyword {
+  None,
+  Point,
+  Line,
+  Hand,
+  Hatch,
+  Arc,
+  Circle,
+  Dim,
+  Window,
+  Elements,
+  Fonts,
+  Text,
+  Layer
+};
+
+Keyword KeywordOf(std::string_view compact) {
+  static const struct {
+    const char* word;
+    Keyword k;
+  } kWords[] = {
+      {"POINT", Keyword::Point}, {"LINE", Keyword::Line},     {"HAND", Keyword::Hand},
+      {"HATCH", Keyword::Hatch}, {"ARC", Keyword::Arc},       {"CIRCLE", Keyword::Circle},
+      {"DIM", Keyword::Dim},     {"WINDOW", Keyword::Window}, {"ELEMENTS", Keyword::Elements},
+      {"FONTS", Keyword::Fonts}, {"TEXT", Keyword::Text},     {"LAYER", Keyword::Layer}};
+  for (const auto& w : kWords)
+    if (compact.rfind(w.word, 0) == 0) return w.k;
+  return Keyword::None;
+}
+
+std::string WithoutSpaces(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  for (char c : line)
+    if (c != ' ') out.push_back(c);
+  return out;
+}
+
+// Fields of a line after its first comma.
+std::vector<std::string_view> FieldsAfterKeyword(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t pos = line.find(',');
+  while (pos != std::string_view::npos) {
+    const size_t next = line.find(',', pos + 1);
+    out.push_back(line.substr(
+        pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1));
+    pos = next;
+  }
+  return out;
+}
+
+void SetInt16(double value, int16_t& target) {
+  if (auto v = ToInt16(value)) target = *v;
+}
+
+const char* OpenErrorText(int err, int& number) {
+  switch (err) {
+    case ENOENT:
+      number = 53;
+      return "File not found";
+    case EACCES:
+    case EPERM:
+      number = 70;
+      return "Permission denied";
+    default:
+      number = 75;
+      return "Path/File access error";
+  }
+}
+
+}  // namespace
+
+int LegacyPen(int pen) {
+  // The legacy table of codes 0..256, shipped as identity so old files keep their colours.
+  const int offset = pen >= 1000 ? 1000 : 0;
+  const int code = pen - offset;
+  if (code < 0 || code > 256) return code;
+  return code + offset;
+}
+
+int MappedPen(int pen) {
+  switch (pen) {
+    case 1:
+      return 0;
+    case 3:
+      return 1;
+    case 11:
+      return 2;
+    case 13:
+      return 3;
+    case 51:
+      return 4;
+    case 105:
+      return 5;
+    case 61:
+      return 6;
+    case 94:
+      return 7;
+    case 63:
+      return 8;
+    case 5:
+      return 9;
+    case 21:
+      return 10;
+    case 25:
+      return 11;
+    case 101:
+      return 12;
+    case 103:
+      return 23;
+    case 121:
+      return 14;
+    case 125:
+      return 15;
+    default: {
+      int m = pen % 16;
+      return m;
+    }
+  }
+}
+
+// One file's reading: its number slots, generation flags and the glyph placement in force.
+class GeometryReader {
+ public:
+  GeometryReader(Viewer& v, Surface& s, GlyphPlacement* glyph = nullptr)
+      : v_(v), s_(s), glyph_(glyph) {}
+
+  ReadOutcome Read(std::string& path);
+  // Reads the lines of an open glyph file (no messages, no settings lines).
+  void ReadGlyphLines(const std::string& content);
+
+ private:
+  void Prepare(const std::string& path);
+  void ProcessLine(std::string_view raw);
+  void ReadNumbers(std::string_view compact);
+  void ElementLine(Keyword k, std::string_view raw, std::string_view compact);
+  void CommonPath(Keyword k);
+  void ShowElementNow(int code);
+  void WindowLine(std::string_view compact);
+  void LayerLine(std::string_view raw);
+  void LayerEnd();
+  void FontsLine(std::string_view raw, std::string_view compact);
+  void ElementsLine(std::string_view compact);
+  void ProgressStep();
+  void CleanUp();
+  StoreContext ctx() { return v_.storeContext(); }
+
+  Viewer& v_;
+  Surface& s_;
+  GlyphPlacement* glyph_;
+  std::array<double, kSlots + 1> p_{};
+  bool legacyPens_ = false;
+  bool mappedPens_ = false;
+  int16_t entryChainTag_ = 0;
+  bool shapeFile_ = false;
+  bool progressOn_ = false;
+  int32_t startCount_ = 0;
+};
+
+void GeometryReader::Prepare(const std::string& path) {
+  shapeFile_ = ToUpper(path).find("SHAPE.KVT") != std::string::npos;
+  v_.cur.CurPen = v_.layers.ActiveLayerColour;
+  for (int i = 0; i < LayerTable::kLayers; ++i)
+    v_.layers.LayerVisible[static_cast<size_t>(i)] = true;
+  startCount_ = v_.store.ElementCount;
+  entryChainTag_ = v_.cur.CurChainTag;
+  v_.store.AbortFlag = false;
+  legacyPens_ = mappedPens_ = false;
+}
+
+ReadOutcome GeometryReader::Read(std::string& path) {
+  Prepare(path);
+  const std::string asPassed = path;
+  const std::string upper = ToUpper(path);
+  if (path.find('.') == std::string::npos || upper.find("FONT:") != std::string::npos)
+    path += ".kvt";
+
+  if (upper.find("FONT:") != std::string::npos ||
+      (upper.find(".DOC") != std::string::npos && PBEXIST(path))) {
+    const ReadOutcome outcome = ReadGlyphText(v_, s_, path);
+    CleanUp();
+    return outcome;
+  }
+
+  const MessageTable& m = v_.Messages;
+  if (!PBEXIST(path)) {
+    v_.status.StatusText = m[464] + asPassed + m[1094];
+    ShowStatus(v_.status, v_.ui);
+    CleanUp();
+    return ReadOutcome::Missing;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    int number = 0;
+    const char* text = OpenErrorText(errno, number);
+    v_.ui.ShowMessage(text, m[437] + " " + std::to_string(number), MessageIcon::Critical,
+                      MessageButtons::Ok);
+    CleanUp();
+    return ReadOutcome::OpenFailed;
+  }
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+
+  v_.status.StatusText = m[805] + asPassed + "]";
+  ShowStatus(v_.status, v_.ui);
+  v_.cur.CurLayer = v_.layers.ActiveLayer;
+  v_.view.currentWindow = 0;
+  drawViewAxes(v_, s_);
+  s_.SetDrawMode(kCopyPen);
+  v_.ui.SetDrawingPointer(kHourglass);
+
+  bool stopped = false;
+  size_t pos = 0;
+  while (pos < content.size()) {
+    size_t end = content.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = content.size();
+    const std::string_view raw(content.data() + pos, end - pos);
+    pos = end;
+    if (pos < content.size() && content[pos] == '\r') ++pos;
+    if (pos < content.size() && content[pos] == '\n') ++pos;
+
+    v_.cur.CurExtra = 0;
+    v_.Yield();
+    if (v_.store.AbortFlag) {
+      stopped = true;
+      break;
+    }
+    ProcessLine(raw);
+  }
+  if (!stopped && v_.store.AbortFlag) stopped = true;
+  if (!stopped) {
+    std::string bare = asPassed;
+    v_.status.StatusText = m[583] + BareFileName(bare) + "]";
+    ShowStatus(v_.status, v_.ui);
+  }
+  CleanUp();
+  return stopped ? ReadOutcome::Stopped : ReadOutcome::Read;
+}
+
+void GeometryReader::ReadGlyphLines(const std::string& content) {
+  entryChainTag_ = v_.cur.CurChainTag;
+  std::istringstream in(content);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    v_.cur.CurExtra = 0;
+    v_.Yield();
+    if (v_.store.AbortFlag) break;
+    ProcessLine(line);
+  }
+}
+
+void GeometryReader::ProcessLine(std::string_view raw) {
+  const std::string compact = WithoutSpaces(raw);
+  v_.cur.CurChainTag = entryChainTag_;
+  const Keyword k = KeywordOf(compact);
+  switch (k) {
+    case Keyword::None:
+      return;
+    case Keyword::Window:
+      if (!glyph_) WindowLine(compact);
+      return;
+    case Keyword::Elements:
+      if (!glyph_) ElementsLine(compact);
+      return;
+    case Keyword::Fonts:
+      if (!glyph_) FontsLine(raw, compact);
+      return;
+    case Keyword::Layer:
+      if (!glyph_) LayerLine(raw);
+      return;
+    default:
+      ElementLine(k, raw, compact);
+  }
+}
+
+void GeometryReader::ReadNumbers(std::string_view compact) {
+  int slot = 1;
+  for (std::string_view field : FieldsAfterKeyword(compact)) {
+    if (slot > kSlots) break;
+    const NumericPrefix n = ReadNumericPrefix(field);
+    // A number too large to read leaves its slot as it was.
+    if (!n.overflow) p_[static_cast<size_t>(slot)] = n.value;
+    ++slot;
+  }
+}
+
+void GeometryReader::ProgressStep() {
+  if (!progressOn_) return;
+  const int32_t d = v_.store.ElementCount - startCount_;
+  if (d % 27 != 0) return;
+  if (d <= v_.progress.maximum) {
+    v_.progress.value = d;
+    v_.ui.ShowProgress(v_.progress);
+  }
+  if (d == 27) s_.Refresh();
+}
+
+void GeometryReader::ElementLine(Keyword k, std::string_view raw, std::string_view compact) {
+  CurrentElement& cur = v_.cur;
+  ++v_.store.ElementCount;
+  ProgressStep();
+  if (k == Keyword::Dim) p_[11] = 0;
+  ReadNumbers(compact);
+  for (size_t i = 1; i <= 6; ++i) cur.CurCoord[i] = p_[i];
+
+  switch (k) {
+    case Keyword::Point:
+      cur.CurKind = kPoint;
+      SetInt16(p_[4], cur.CurPen);
+      SetInt16(p_[5], cur.CurLayer);
+      cur.CurExtra = p_[7];
+      break;
+    case Keyword::Line:
+    case Keyword::Hand:
+    case Keyword::Hatch:
+      cur.CurKind = k == Keyword::Line ? kLine : (k == Keyword::Hand ? kHand : kHatch);
+      SetInt16(p_[7], cur.CurPen);
+      SetInt16(p_[8], cur.CurLayer);
+      cur.CurExtra = p_[10];
+      if (k == Keyword::Hatch) {
+        SetInt16(p_[9], cur.CurChainTag);
+        if (cur.CurChainTag == 0) cur.CurChainTag = 1;
+      }
+      if (legacyPens_ && cur.CurPen > 99) {
+        cur.CurKind = kHatch;
+        cur.CurPen = static_cast<int16_t>(cur.CurPen - 100);
+        SetInt16(std::fabs(p_[9]), cur.CurChainTag);
+        ++v_.store.HatchCount;
+      }
+      break;
+    case Keyword::Arc: {
+      cur.CurKind = kArc;
+      SetInt16(p_[8], cur.CurPen);
+      SetInt16(p_[9], cur.CurLayer);
+      cur.CurExtra = p_[11];
+      auto& c = cur.CurCoord;
+      if (p_[7] == 2) {
+        const double s = c[5], e = c[6];
+        c[5] = 180 - e;
+        c[6] = 180 - s;
+        c[1] = -c[1];
+      }
+      if (c[4] < 0) std::swap(c[5], c[6]);
+      c[4] = std::fabs(c[4]);
+      NormaliseArcAngles(cur);
+      break;
+    }
+    case Keyword::Circle:
+      cur.CurKind = kArc;
+      cur.CurCoord[4] = std::fabs(p_[4]);
+      cur.CurCoord[5] = 0;
+      cur.CurCoord[6] = 360;
+      SetInt16(p_[8], cur.CurPen);
+      SetInt16(p_[9], cur.CurLayer);
+      break;
+    case Keyword::Dim: {
+      cur.CurChainTag = 0;
+      SetInt16(p_[7], cur.CurPen);
+      SetInt16(p_[8], cur.CurLayer);
+      int16_t kind = kDimension;
+      SetInt16(p_[10], kind);
+      if (legacyPens_) {
+        if (p_[6] == 0) kind = kDimension6;
+        if (cur.CurPen > 99) cur.CurPen = static_cast<int16_t>(cur.CurPen + 900);
+      }
+      if (kind < kDimension) kind = kDimension;
+      cur.CurKind = kind;
+      break;
+    }
+    case Keyword::Text: {
+      cur.CurKind = kText;
+      const size_t semi = raw.find(';');
+      if (semi != std::string_view::npos) {
+        cur.CurText = std::string(raw.substr(semi + 1));
+      } else {
+        size_t pos = 0;
+        int commas = 0;
+        while (commas < 5 && (pos = raw.find(',', pos)) != std::string_view::npos) {
+          ++commas;
+          ++pos;
+        }
+        cur.CurText = commas == 5 ? std::string(raw.substr(pos)) : std::string();
+      }
+      if (mappedPens_ || v_.options.AnnotateHeights == 0) cur.CurCoord[3] = 0;
+      SetInt16(p_[4], cur.CurPen);
+      SetInt16(p_[5], cur.CurLayer);
+      ++v_.store.AnnotationCount;
+      if (cur.CurLayer >= 0 && cur.CurLayer <= LayerTable::kAlwaysLayer)
+        v_.layers.LayerUsed[static_cast<size_t>(cur.CurLayer)] = true;
+      SaveElement(ctx(), v_.store.ElementCount);
+      ShowElementNow(cur.CurPen);
+      return;
+    }
+    default:
+      return;
+  }
+  if (glyph_)
+    ApplyGlyphPlacement(v_, *glyph_, k == Keyword::Point, k == Keyword::Circle, k == Keyword::Dim);
+  CommonPath(k);
+}
+
+void GeometryReader::CommonPath(Keyword k) {
+  CurrentElement& cur = v_.cur;
+  LayerTable& layers = v_.layers;
+  if (cur.CurLayer < 0 || cur.CurLayer > 9) cur.CurLayer = layers.ActiveLayer;
+  const size_t layer = static_cast<size_t>(cur.CurLayer);
+  if (shapeFile_) cur.CurPen = layers.LayerColour[layer];
+  if (legacyPens_) SetInt16(LegacyPen(cur.CurPen), cur.CurPen);
+  layers.LayerUsed[layer] = true;
+  if ((mappedPens_ || legacyPens_) && cur.CurKind < 5)
+    cur.CurPen = static_cast<int16_t>(MappedPen(cur.CurPen));
+  SaveElement(ctx(), v_.store.ElementCount);
+
+  int code = cur.CurPen;
+  const int16_t tag = cur.CurChainTag;
+  if (cur.CurKind != kHatch && tag != 0) {
+    code = (tag < 0 && tag > -v_.draw.MaximumChains) ? kPenGroup : kPenChain;
+    if (cur.CurPen > 1000) code += kLeaderPenOffset;
+  }
+  ShowElementNow(code);
+  v_.Yield();
+
+  ElementStore& st = v_.store;
+  switch (k) {
+    case Keyword::Point:
+      ++st.PointCount;
+      ++st.EndpointCount;
+      break;
+    case Keyword::Line:
+    case Keyword::Hand:
+      ++st.LineCount;
+      st.EndpointCount += 2;
+      break;
+    case Keyword::Arc:
+    case Keyword::Circle:
+      ++st.ArcCount;
+      st.EndpointCount += 2;
+      break;
+    case Keyword::Hatch:
+      ++st.HatchCount;
+      break;
+    case Keyword::Dim:
+      if (v_.draw.DimensionPlaced == 1) {
+        ++st.AnnotationCount;
+      } else if (st.ElementCount > ElementStore::kPlaceholders) {
+        int32_t index = st.ElementCount;
+        SaveElement(ctx(), index);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void GeometryReader::ShowElementNow(int code) {
+  const int layer = v_.cur.CurLayer;
+  if (layer != LayerTable::kAlwaysLayer && (layer < 0 || layer > LayerTable::kAlwaysLayer ||
+                                            !v_.layers.LayerVisible[static_cast<size_t>(layer)]))
+    return;
+  readViewSize(v_.view, s_);
+  s_.SetDrawMode(kCopyPen);
+  const bool text = v_.cur.CurKind == kText;
+  if (!text || v_.view.currentWindow == 0) drawElement(v_, s_, code);
+  if (text) s_.Refresh();
+  s_.SetDrawMode(kNotXorPen);
+}
+
+void GeometryReader::WindowLine(std::string_view compact) {
+  if (compact.size() < 7 || compact[6] != '#') legacyPens_ = true;
+  if (compact.size() < 8 || compact[7] != '#') mappedPens_ = true;
+  if (entryChainTag_ != 0) return;
+  ReadNumbers(compact);
+  ViewState& view = v_.view;
+  view.DrawingExtents = {p_[2], p_[4], p_[1], p_[3]};
+  view.SavedExtents = view.DrawingExtents;
+  view.viewBox = {p_[2], p_[1], p_[4], p_[3]};
+  view.angleX = p_[9];
+  view.angleY = p_[10];
+  WindowView& w = view.cur();
+  w.originX = p_[5];
+  w.originY = p_[6];
+  float scale = static_cast<float>(p_[7]);
+  if (scale == 0) scale = 0.001f;
+  // A scale beyond the float range would turn every pixel position into infinity.
+  if (std::isfinite(scale)) w.scale = scale;
+  w.gravityWorld = view.GravityField / w.scale;
+  int16_t active = 0;
+  SetInt16(p_[8], active);
+  v_.layers.ActiveLayer = (active > 9 || active < 0) ? int16_t{0} : active;
+  if (!legacyPens_ && !mappedPens_) v_.draw.AxesVisible = p_[11] != 0;
+  v_.fonts.cache.valid = false;
+  v_.fonts.DimFontRecord.height = 0;
+  dimensionFont(v_.fonts, view, v_.fonts.DimHeight, 0);
+  LayerEnd();
+}
+
+void GeometryReader::LayerLine(std::string_view raw) {
+  size_t start = raw.find("LAYER");
+  if (start == std::string_view::npos) return;
+  std::string_view rest = raw.substr(start + 5);
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  const size_t comma = rest.find(',');
+  const std::string_view flags = rest.substr(0, comma);
+  LayerTable& layers = v_.layers;
+  for (size_t k = 0; k < LayerTable::kLayers; ++k)
+    layers.LayerVisible[k] = k < flags.size() && flags[k] == '1';
+  const std::vector<std::string_view> fields = comma == std::string_view::npos
+                                                   ? std::vector<std::string_view>{}
+                                                   : FieldsAfterKeyword(rest.substr(comma));
+  for (size_t k = 0; k < LayerTable::kLayers; ++k) {
+    const std::string n = std::to_string(k);
+    if (k < fields.size()) {
+      auto colour = ToInt16(ReadNumericPrefix(fields[k]).value);
+      if (colour && *colour >= 0 && *colour <= 15) {
+        layers.LayerColour[k] = *colour;
+        v_.user.Write(kUserApp, "Layer", "Colour" + n, std::to_string(*colour));
+      }
+    }
+    if (k + LayerTable::kLayers < fields.size()) {
+      const std::string name(fields[k + LayerTable::kLayers]);
+      if (!name.empty()) {
+        layers.LayerName[k] = name;
+        v_.user.Write(kUserApp, "Layer", "Name" + n, name);
+      }
+    }
+  }
+  LayerEnd();
+}
+
+void GeometryReader::LayerEnd() {
+  LayerTable& layers = v_.layers;
+  v_.user.Write(kUserApp, "Layer", "LayerOn", std::to_string(layers.ActiveLayer));
+  layers.ActiveLayerColour = layers.LayerColour[static_cast<size_t>(layers.ActiveLayer)];
+}
+
+void GeometryReader::FontsLine(std::string_view raw, std::string_view compact) {
+  p_[1] = p_[2] = 0;
+  ReadNumbers(compact);
+  const std::vector<std::string_view> written = FieldsAfterKeyword(raw);
+  const std::vector<std::string_view> fields = FieldsAfterKeyword(compact);
+  if (!written.empty() && !written[0].empty()) {
+    const std::string name(written[0]);
+    setFontFace(v_.fonts, name);
+    v_.options.ScreenFontName = name;
+  }
+  if (fields.size() > 1) {
+    const double height = ReadNumericPrefix(fields[1]).value;
+    if (height != 0) v_.fonts.DimHeight = height;
+  }
+  if (fields.size() > 2) {
+    int16_t places = 0;
+    SetInt16(ReadNumericPrefix(fields[2]).value, places);
+    if (places != 0) v_.fonts.DimPlaces = places;
+  }
+  v_.fonts.cache.valid = false;
+  v_.fonts.DimFontRecord.height = 0;
+  dimensionFont(v_.fonts, v_.view, v_.fonts.DimHeight, 0);
+}
+
+void GeometryReader::ElementsLine(std::string_view compact) {
+  const NumericPrefix n = ReadNumericPrefix(compact.substr(8));
+  v_.progress.value = 0;
+  // The bar refuses a maximum of 0 or less and keeps the one it had.
+  if (auto count = ToInt32(n.value); count && *count > 0) v_.progress.maximum = *count;
+  v_.progress.visible = true;
+  v_.ui.ShowProgress(v_.progress);
+  progressOn_ = true;
+}
+
+void GeometryReader::CleanUp() {
+  v_.store.AbortFlag = false;
+  s_.SetDrawMode(kNotXorPen);
+  v_.ui.SetDrawingPointer(v_.options.DrawingPointer);
+  v_.view.currentWindow = 0;
+  drawViewAxes(v_, s_);
+  v_.files.FitAfterLoad = mappedPens_ || legacyPens_;
+  const bool plan = v_.view.angleX == 0 && v_.view.angleY == 0;
+  if (plan && v_.view.IsoSelected) v_.view.IsoSelected = false;
+  if (!plan && !v_.view.IsoSelected) v_.view.IsoSelected = true;
+  v_.progress.visible = false;
+  v_.ui.ShowProgress(v_.progress);
+}
+
+ReadOutcome ReadGeometryFile(Viewer& v, Surface& s, std::string& path) {
+  return GeometryReader(v, s).Read(path);
+}
+
+void ReadGlyphFile(Viewer& v, Surface& s, GlyphPlacement& glyph, const std::string& content) {
+  GeometryReader(v, s, &glyph).ReadGlyphLines(content);
+}
+
+}  // namespace plenmar

@@ -1,0 +1,29 @@
+// Reading a geometry file into the element store, drawing each element as it is stored, and
+// taking the file's view, layers and dimension font.
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+enum class ReadOutcome {
+  Read,        // the file was read to its end
+  Stopped,     // Escape or a full store ended the read early
+  Missing,     // no such file
+  OpenFailed,  // the file exists but could not be opened
+  Rejected,    // a glyph-text path that names nothing readable
+};
+
+// Appends to the store; `path` gains ".kvt" when it has no "." or names a glyph font.
+ReadOutcome ReadGeometryFile(Viewer& v, Surface& s, std::string& path);
+
+// Legacy pen codes 0..256 map through this table; it keeps every code as it is.
+int LegacyPen(int pen);
+// The pen mapping of pen-mapped and legacy files, for kinds below 5.
+int MappedPen(int pen);
+
+}  // namespace plenmar
