@@ -123,3 +123,37 @@ class RecordingSurface : public Surface {
 };
 
 }  // namespace plenmar::test
+
+namespace plenmar::test {
+
+// A surface that draws nothing and keeps nothing, for reads too large to record.
+class NullSurface : public Surface {
+ public:
+  int ScaleWidth() const override { return 800; }
+  int ScaleHeight() const override { return 600; }
+  void SetDrawWidth(int w) override { width_ = w; }
+  int GetDrawWidth() const override { return width_; }
+  void SetDrawStyle(DrawStyle) override {}
+  void SetDrawMode(int mode) override { mode_ = mode; }
+  int GetDrawMode() const override { return mode_; }
+  void Line(int, int, int, int, Colour) override { ++lines; }
+  void PSet(int, int, Colour) override {}
+  void Circle(double, double, double, Colour) override {}
+  void Clear(Colour) override {}
+  void TextOut(int, int, const std::string&, const LogFont&, Colour) override {}
+  TextExtent MeasureText(const std::string& text, const LogFont& f) override {
+    const int h = f.height == 0 ? 16 : std::abs(f.height);
+    return {h * static_cast<int>(text.size()) / 2, h};
+  }
+  bool IsPrinter() const override { return false; }
+  int ColorMode() const override { return 2; }
+  double TwipsPerPixelX() const override { return 15; }
+  double TwipsPerPixelY() const override { return 15; }
+  void Refresh() override {}
+  long lines = 0;
+
+ private:
+  int width_ = 1, mode_ = kCopyPen;
+};
+
+}  // namespace plenmar::test
