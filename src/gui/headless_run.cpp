@@ -59,7 +59,7 @@ int RunHeadless(const CommandLine& cl) {
   const bool bmp =
       cl.output.size() >= 4 &&
       QString::fromStdString(cl.output.substr(cl.output.size() - 4)).toLower() == ".bmp";
-  if (!surface.image().save(QString::fromLocal8Bit(cl.output.c_str()), bmp ? "BMP" : "PNG")) {
+  if (!surface.save(QString::fromLocal8Bit(cl.output.c_str()), bmp ? "BMP" : "PNG")) {
     std::cerr << "plenmar-view: cannot write " << cl.output << "\n";
     return 1;
   }

@@ -88,8 +88,9 @@ void ImageSurface::takeBits() {
 }
 
 void ImageSurface::Refresh() {
-  endPainting();
+  // The painter writes straight into the image, so what was drawn is already there.
   ++refreshCount_;
+  if (onRefresh) onRefresh();
 }
 
 QPainter& ImageSurface::painter() {
@@ -107,6 +108,7 @@ void ImageSurface::endPainting() {
     painter_->end();
     painter_.reset();
     painterFont_ = nullptr;
+    painterColourSet_ = false;
   }
 }
 
@@ -194,6 +196,7 @@ void ImageSurface::WideLine(int x1, int y1, int x2, int y2, QRgb pen) {
   p.resetTransform();
   p.setCompositionMode(CompositionFor(drawMode_));
   p.setPen(QPen(QColor(pen), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painterColourSet_ = false;
   p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
 }
 
@@ -291,7 +294,12 @@ void ImageSurface::TextOut(int x, int y, const std::string& text, const LogFont&
     p.setFont(e.font);
     painterFont_ = &e;
   }
-  p.setPen(QColor(ToQRgb(colour)));
+  const QRgb rgb = ToQRgb(colour);
+  if (!painterColourSet_ || rgb != painterColour_) {
+    p.setPen(QColor(rgb));
+    painterColour_ = rgb;
+    painterColourSet_ = true;
+  }
   auto it = e.laidOut.find(text);
   if (it == e.laidOut.end()) {
     if (e.laidOut.size() > 4096) e.laidOut.clear();
@@ -320,6 +328,19 @@ TextExtent ImageSurface::MeasureText(const std::string& text, const LogFont& fon
   const TextExtent extent{e.metrics.horizontalAdvance(FromCodePage(text)), e.metrics.height()};
   e.extents.emplace(text, extent);
   return extent;
+}
+
+namespace {
+// Drawings are large flat areas: light compression is nearly as small and several times faster.
+constexpr int kPngQuality = 80;
+}  // namespace
+
+bool ImageSurface::save(QIODevice* device, const char* format) const {
+  return image_.save(device, format, qstrcmp(format, "PNG") == 0 ? kPngQuality : -1);
+}
+
+bool ImageSurface::save(const QString& path, const char* format) const {
+  return image_.save(path, format, qstrcmp(format, "PNG") == 0 ? kPngQuality : -1);
 }
 
 }  // namespace plenmar

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -46,9 +47,15 @@ class ImageSurface : public Surface {
   double TwipsPerPixelY() const override { return twipsPerPixel_; }
   void Refresh() override;
 
+  // Writes the picture as PNG (by default) or BMP; false when it cannot be written.
+  bool save(QIODevice* device, const char* format) const;
+  bool save(const QString& path, const char* format) const;
+
   // Twips per pixel of the screen the image is shown on (15 at 96 dpi).
   void setTwipsPerPixel(double twips) { twipsPerPixel_ = twips; }
   int refreshCount() const { return refreshCount_; }
+  // Called by Refresh, so that the widget showing the image repaints.
+  std::function<void()> onRefresh;
 
   // The Qt font for a logical font: pixel size from the height, stretch from the width.
   const QFont& fontFor(const LogFont& font);
@@ -79,7 +86,9 @@ class ImageSurface : public Surface {
   std::map<std::tuple<int, int, int, std::string>, std::unique_ptr<FontEntry>> fonts_;
   std::unique_ptr<QPainter> painter_;       // kept open between texts and wide lines
   const FontEntry* painterFont_ = nullptr;  // the font set on the open painter
-  LogFont lastFont_;                        // the last font looked up, and its entry
+  QRgb painterColour_ = 0;                  // the text colour set on it
+  bool painterColourSet_ = false;
+  LogFont lastFont_;  // the last font looked up, and its entry
   FontEntry* lastEntry_ = nullptr;
   int width_ = 1, height_ = 1;
   // The pixels, written directly by the 1-pixel rasterisers; taken while no painter is open,

@@ -68,6 +68,10 @@ struct ElementStore {
 
   ElementStore() : records(kInitialCapacity + 1) {}
 
+  // Room for a drawing of the default limit is set aside once (touched only as it fills), so
+  // the array's growth by 100 records never copies the drawing.
+  static constexpr size_t kReserved = kDefaultMaxElements + 77 + 1;
+
   std::vector<ElementRecord> records;  // index 0 unused; size is ElementCapacity + 1
   int32_t ElementCount = kPlaceholders;
   int32_t ElementCapacity = kInitialCapacity;

@@ -57,17 +57,15 @@ Keyword KeywordOf(std::string_view compact) {
   return Keyword::None;
 }
 
-std::string WithoutSpaces(std::string_view line) {
-  std::string out;
-  out.reserve(line.size());
+void WithoutSpaces(std::string_view line, std::string& out) {
+  out.clear();
   for (char c : line)
     if (c != ' ') out.push_back(c);
-  return out;
 }
 
-// Fields of a line after its first comma.
-std::vector<std::string_view> FieldsAfterKeyword(std::string_view line) {
-  std::vector<std::string_view> out;
+// Fields of a line after its first comma, into `out`.
+void FieldsAfterKeyword(std::string_view line, std::vector<std::string_view>& out) {
+  out.clear();
   size_t pos = line.find(',');
   while (pos != std::string_view::npos) {
     const size_t next = line.find(',', pos + 1);
@@ -75,6 +73,11 @@ std::vector<std::string_view> FieldsAfterKeyword(std::string_view line) {
         pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1));
     pos = next;
   }
+}
+
+std::vector<std::string_view> FieldsAfterKeyword(std::string_view line) {
+  std::vector<std::string_view> out;
+  FieldsAfterKeyword(line, out);
   return out;
 }
 
@@ -184,6 +187,8 @@ class GeometryReader {
   bool shapeFile_ = false;
   bool progressOn_ = false;
   int32_t startCount_ = 0;
+  std::string compact_;                   // the line without its spaces
+  std::vector<std::string_view> fields_;  // its fields after the keyword
 };
 
 void GeometryReader::Prepare(const std::string& path) {
@@ -280,7 +285,8 @@ void GeometryReader::ReadGlyphLines(const std::string& content) {
 }
 
 void GeometryReader::ProcessLine(std::string_view raw) {
-  const std::string compact = WithoutSpaces(raw);
+  WithoutSpaces(raw, compact_);
+  const std::string_view compact = compact_;
   v_.cur.CurChainTag = entryChainTag_;
   const Keyword k = KeywordOf(compact);
   switch (k) {
@@ -305,7 +311,8 @@ void GeometryReader::ProcessLine(std::string_view raw) {
 
 void GeometryReader::ReadNumbers(std::string_view compact) {
   int slot = 1;
-  for (std::string_view field : FieldsAfterKeyword(compact)) {
+  FieldsAfterKeyword(compact, fields_);
+  for (std::string_view field : fields_) {
     if (slot > kSlots) break;
     const NumericPrefix n = ReadNumericPrefix(field);
     // A number too large to read leaves its slot as it was.

@@ -29,6 +29,8 @@ constexpr std::array<long double, 33> kPowers = [] {
 
 double PBROUND(double value, int16_t places) {
   if (!std::isfinite(value)) return value;
+  // Whole numbers are their own rounding at any number of places.
+  if (places >= 0 && value == std::trunc(value)) return value;
   const long double scale = places >= 0 && places <= 32
                                 ? kPowers[static_cast<size_t>(places)]
                                 : std::pow(10.0L, static_cast<long double>(places));

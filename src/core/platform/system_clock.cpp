@@ -8,12 +8,18 @@ namespace plenmar {
 
 double SystemClock::SecondsSinceMidnight() {
   using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t t = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+  const double now = duration<double>(system_clock::now().time_since_epoch()).count();
+  // The zone offset is looked up again every minute, not at every reading: long loops read
+  // the clock twice per element.
+  if (now - offsetTakenAt_ > 60 || now < offsetTakenAt_) {
+    const std::time_t t = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    utcOffset_ = static_cast<double>(local.tm_gmtoff);
+    offsetTakenAt_ = now;
+  }
+  const double local = now + utcOffset_;
+  return local - 86400.0 * static_cast<double>(static_cast<long long>(local / 86400.0));
 }
 
 }  // namespace plenmar

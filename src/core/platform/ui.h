@@ -75,6 +75,10 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   double SecondsSinceMidnight() override;
+
+ private:
+  double utcOffset_ = 0;
+  double offsetTakenAt_ = -1e18;
 };
 
 }  // namespace plenmar

@@ -87,12 +87,11 @@ TEST_P(ReaderArcs, NormaliseDirectionAndPlane) {
   EXPECT_DOUBLE_EQ(f.E(1).Coord[6], GetParam().end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReaderArcs,
-    ::testing::Values(ArcCase{"ARC,0,0,0,-5,0,90,0,1,0", 0, 5, 90, 360},
-                      ArcCase{"ARC,0,0,0,5,-90,90,0,1,0", 0, 5, 270, 450},
-                      ArcCase{"ARC,10,0,0,5,0,90,2,1,0", -10, 5, 90, 180},
-                      ArcCase{"CIRCLE,1,1,0,-3,0,0,0,4,2", 1, 3, 0, 360}));
+INSTANTIATE_TEST_SUITE_P(Cases, ReaderArcs,
+                         ::testing::Values(ArcCase{"ARC,0,0,0,-5,0,90,0,1,0", 0, 5, 90, 360},
+                                           ArcCase{"ARC,0,0,0,5,-90,90,0,1,0", 0, 5, 270, 450},
+                                           ArcCase{"ARC,10,0,0,5,0,90,2,1,0", -10, 5, 90, 180},
+                                           ArcCase{"CIRCLE,1,1,0,-3,0,0,0,4,2", 1, 3, 0, 360}));
 
 TEST(Reader, CircleTakesPenAndLayerFromSlots8And9) {
   ReaderFixture f;
@@ -145,14 +144,14 @@ TEST_P(ReaderPens, MapByGeneration) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReaderPens,
                          ::testing::Values(PenCase{"WINDOW#", 103, 23}, PenCase{"WINDOW#", 7, 7},
                                            PenCase{"WINDOW#", 1, 0}, PenCase{"WINDOW#", 51, 4},
-                                           PenCase{"WINDOW#", 40, 8},
-                                           PenCase{"WINDOW##", 103, 103},
+                                           PenCase{"WINDOW#", 40, 8}, PenCase{"WINDOW##", 103, 103},
                                            PenCase{"WINDOW", 103, 23},
                                            PenCase{"WINDOW", 1005, 13}));
 
 TEST(Reader, GenerationDecidesTheFitAfterLoading) {
   for (auto [line, fit] : {std::pair{"WINDOW##,0,1,0,1,0,0,1", false},
-                           {"WINDOW#,0,1,0,1,0,0,1", true}, {"WINDOW,0,1,0,1,0,0,1", true},
+                           {"WINDOW#,0,1,0,1,0,0,1", true},
+                           {"WINDOW,0,1,0,1,0,0,1", true},
                            {"POINT,1,1,1", false}}) {
     ReaderFixture f;
     f.Read(std::string(line) + "\n");
@@ -401,7 +400,8 @@ TEST(Reader, AMillionElementsWithARaisedLimit) {
   std::string content;
   content.reserve(30 << 20);
   for (int i = 0; i < 1000000; ++i)
-    content += "LINE," + std::to_string(i % 1000) + ",0,0," + std::to_string(i % 1000) + ",5,0,1,0\n";
+    content +=
+        "LINE," + std::to_string(i % 1000) + ",0,0," + std::to_string(i % 1000) + ",5,0,1,0\n";
   test::WriteFile(dir.path("big.geo"), content);
   HeadlessUi ui;
   test::ManualClock clock;

@@ -1,0 +1,102 @@
+// Reading and rendering a 65,502-element drawing file, against a plain read of the same file
+// (every line read and split at its commas, nothing stored).
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "drawing_file.h"
+#include "image_surface.h"
+#include "model/file_commands.h"
+#include "platform/headless_ui.h"
+#include "view/redraw.h"
+#include "view/view_mapping.h"
+#include "viewer.h"
+
+namespace plenmar {
+namespace {
+
+class StillClock : public Clock {
+ public:
+  double SecondsSinceMidnight() override { return 0; }
+};
+
+const std::string& DrawingPath() {
+  static const std::string path = [] {
+    std::string p = (std::filesystem::temp_directory_path() / "plenmar-bench-65502.geo").string();
+    bench::WriteMixedDrawing(p);
+    return p;
+  }();
+  return path;
+}
+
+void BM_PlainReadAndSplit(benchmark::State& state) {
+  const std::string& path = DrawingPath();
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    size_t fields = 0;
+    while (std::getline(in, line)) {
+      for (size_t pos = line.find(','); pos != std::string::npos; pos = line.find(',', pos + 1))
+        ++fields;
+    }
+    benchmark::DoNotOptimize(fields);
+  }
+}
+BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
+
+// What --render does after start-up: New, Open with the file's view, a redraw, the PNG.
+void BM_RenderFile(benchmark::State& state) {
+  const std::string& path = DrawingPath();
+  for (auto _ : state) {
+    HeadlessUi ui;
+    StillClock clock;
+    Viewer v(ui, clock);
+    ImageSurface surface(800, 600);
+    readViewSize(v.view, surface);
+    fileNew(v, surface);
+    v.files.OpenWithoutDialog = true;
+    v.files.PendingOpenPath = path;
+    fileOpen(v, surface);
+    redrawAll(v, surface);
+    surface.Refresh();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    surface.save(&png, "PNG");
+    if (v.store.ElementCount != 65502) state.SkipWithError("the drawing was not read whole");
+    benchmark::DoNotOptimize(png.size());
+  }
+}
+BENCHMARK(BM_RenderFile)->Unit(benchmark::kMillisecond);
+
+// The reader alone, drawing into the image as it reads.
+void BM_ReadGeometryFile(benchmark::State& state) {
+  const std::string& path = DrawingPath();
+  for (auto _ : state) {
+    HeadlessUi ui;
+    StillClock clock;
+    Viewer v(ui, clock);
+    ImageSurface surface(800, 600);
+    readViewSize(v.view, surface);
+    std::string p = path;
+    ReadGeometryFile(v, surface, p);
+    benchmark::DoNotOptimize(v.store.ElementCount);
+  }
+}
+BENCHMARK(BM_ReadGeometryFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace plenmar
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove(plenmar::DrawingPath());
+  return 0;
+}
