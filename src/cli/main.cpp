@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+
 #include "app/command_line.h"
+#include "application.h"
 #include "headless_run.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +29,14 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Viewer:
       break;
   }
-  // The drawing window arrives with the main window; until then the program says what it is.
-  std::cout << plenmar::VersionText();
-  return 0;
+  QApplication app(argc, argv);
+  // The drawing named on the command line, as one text (quotes are removed by the start-up).
+  std::string commandLine;
+  for (const QString& a : QCoreApplication::arguments().mid(1)) {
+    if (!commandLine.empty()) commandLine += ' ';
+    commandLine += a.toLocal8Bit().toStdString();
+  }
+  plenmar::Application viewer;
+  if (auto code = viewer.Start(commandLine)) return *code;
+  return QApplication::exec();
 }

@@ -4,10 +4,12 @@
 #include "platform/codepage.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace plenmar {
 
@@ -134,6 +136,10 @@ std::optional<OpenFileChoice> QtUi::ChooseOpenFile(const OpenFileRequest& reques
   dialog.selectFile(FromCodePage(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return OpenFileChoice{QFile::encodeName(dialog.selectedFiles().first()).toStdString(), 1};
+}
+
+bool QtUi::OpenUrl(const std::string& url) {
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 }  // namespace plenmar

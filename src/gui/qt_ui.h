@@ -14,6 +14,8 @@ class QtUi : public Ui {
  public:
   explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
 
+  // The window message boxes belong to.
+  void setParent(QWidget* parent) { parent_ = parent; }
   // The panel that shows the status caption; none before the main window exists.
   void setStatusPanel(QLabel* panel) { statusPanel_ = panel; }
 
@@ -27,6 +29,7 @@ class QtUi : public Ui {
   void ShowProgress(const ProgressBar& bar) override;
   void SetWindowCaption(const std::string& caption) override;
   std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) override;
+  bool OpenUrl(const std::string& url) override;
 
   void setProgressBar(QProgressBar* bar) { progressBar_ = bar; }
 

@@ -34,6 +34,10 @@ class HeadlessUi : public Ui {
   void ShowProgress(const ProgressBar& bar) override { progress = bar; }
   void SetWindowCaption(const std::string& c) override { caption = c; }
   std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) override;
+  bool OpenUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    return canOpenUrls;
+  }
 
   // Answers given to the next message boxes, in order. When none is left, a box is answered
   // with its first button (OK or Yes).
@@ -52,6 +56,8 @@ class HeadlessUi : public Ui {
   // Answers of the Open dialog, in order; none left (or an empty one) is a Cancel.
   std::deque<std::optional<OpenFileChoice>> openFileAnswers;
   std::vector<OpenFileRequest> openFileRequests;
+  std::vector<std::string> openedUrls;
+  bool canOpenUrls = true;
 
  private:
   std::ostream* log_;

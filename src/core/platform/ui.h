@@ -60,6 +60,8 @@ class Ui {
   virtual void ShowProgress(const ProgressBar& bar) = 0;
   // The main window's caption.
   virtual void SetWindowCaption(const std::string& caption) = 0;
+  // Opens a web page in the desktop's browser; false when that is not possible.
+  virtual bool OpenUrl(const std::string& url) = 0;
   // The Open dialog; nothing when it is cancelled.
   virtual std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) = 0;
 };

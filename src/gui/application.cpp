@@ -1,0 +1,157 @@
+// Start-up (splash, single instance, settings, window place, the command-line file) and the
+// close request.
+#include "application.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/startup.h"
+#include "app/startup_settings.h"
+#include "app/version.h"
+#include "drawing_widget.h"
+#include "model/file_commands.h"
+#include "model/value_ops.h"
+#include "platform/helper_maths.h"
+#include "platform/paths.h"
+#include "twips.h"
+#include "view/redraw.h"
+#include "view/screen_commands.h"
+#include "view/view_mapping.h"
+
+namespace plenmar {
+
+namespace {
+
+QWidget* MakeSplash() {
+  auto* splash = new QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+  splash->setWindowTitle("Plenmar");
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(splash);
+  auto* title = new QLabel(QString("%1 %2").arg(kProgramName, kProgramVersion), splash);
+  QFont f = title->font();
+  f.setPointSize(f.pointSize() * 2);
+  f.setBold(true);
+  title->setFont(f);
+  layout->addWidget(title);
+  layout->addWidget(new QLabel("Ostrelund", splash));
+  splash->resize(360, 160);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->availableGeometry();
+    splash->move(r.center() - QPoint(180, 80));
+  }
+  return splash;
+}
+
+}  // namespace
+
+Application::Application() : v_(ui_, clock_) {}
+
+Application::~Application() {
+  window_.reset();
+  if (splash_) delete splash_;
+}
+
+std::optional<int> Application::Start(const std::string& commandLine) {
+  splash_ = MakeSplash();
+  splash_->setCursor(Qt::WaitCursor);
+  splash_->show();
+  QCoreApplication::processEvents();
+
+  // A second copy ends at once, without a word.
+  MakeDirectories(ConfigDirectory());
+  lock_ =
+      std::make_unique<QLockFile>(QString::fromStdString(ConfigDirectory() + kInstanceLockName));
+  lock_->setStaleLockTime(0);
+  if (!lock_->tryLock(0)) return 0;
+
+  v_.draw.RedrawDrawMode = kCopyPen;
+  v_.view.angleX = v_.view.angleY = 0;
+  InitialiseFromSettings(v_, Registry(Registry::DefaultPath()), DefaultInstallDirectory(), false);
+  splash_->hide();
+
+  if (AsksForCopyright(commandLine)) {
+    ui_.ShowMessage(kNoticeText, "Plenmar", MessageIcon::None, MessageButtons::Ok);
+    return 0;
+  }
+  if (!CheckHelperLibrary(v_, PBABOUT(0))) return 0;
+
+  window_ = std::make_unique<MainWindow>(v_, ui_);
+  ui_.setParent(window_.get());
+  window_->onCloseRequest = [this] { CloseRequest(); };
+  if (v_.LanguageFileLoaded) window_->Recaption();
+  if (v_.options.PointerFinger) window_->SetButtonBarPointer(99);
+  window_->UpdateChecks();
+  window_->SetBackColour(mainWindowBackIsWhite(v_.colours.background()));
+
+  PlaceMainWindow();
+  DeleteTempFiles(v_.paths.TempDirectory, "*.CM$", false);
+  window_->UpdateLayerBox();
+
+  DrawingWidget& drawing = window_->drawing();
+  readViewSize(v_.view, drawing.surface());
+  const std::string path = CommandLineFile(commandLine);
+  if (!path.empty() && PBEXIST(path)) {
+    std::string bare = path;
+    v_.files.Caption = std::string(kProgramTitle) + "[" + BareFileName(bare) + "]";
+    window_->setWindowTitle(FromCodePage(v_.files.Caption));
+    window_->LoadRecentFiles();
+    window_->OpenPath(path);
+    redrawAll(v_, drawing.surface());
+  } else {
+    window_->New();
+  }
+
+  QTimer::singleShot(300, splash_, [this] {
+    if (splash_) splash_->close();
+  });
+  QCoreApplication::processEvents();
+  v_.status.ErrorSoundType = v_.options.ErrorSoundType;
+  window_->LoadRecentFiles();
+  if (v_.options.HideMenus) window_->HideEmptyMenus();
+  if (splash_) splash_->close();
+  QCoreApplication::processEvents();
+  return std::nullopt;
+}
+
+void Application::PlaceMainWindow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen != nullptr ? ToTwips(screen->availableGeometry().width()) : 15360;
+  const WindowPlace place = MainWindowPlacement(v_.options, screenWidth);
+  window_->ResizeSuspended = true;
+  if (place.state == 0) {
+    window_->setGeometry(ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
+                         ToPixels(place.height));
+  }
+  window_->ResizeSuspended = false;
+  if (place.state == 2) {
+    window_->showMaximized();
+  } else if (place.state == 1) {
+    window_->showMinimized();
+  } else {
+    window_->show();
+  }
+  window_->LayoutMainWindow();
+}
+
+void Application::CloseRequest() {
+  WindowPlace place;
+  place.state = window_->isMinimized() ? 1 : (window_->isMaximized() ? 2 : 0);
+  const QRect g = window_->geometry();
+  place.top = ToTwips(g.top());
+  place.left = ToTwips(g.left());
+  place.width = ToTwips(g.width());
+  place.height = ToTwips(g.height());
+  SaveWindowPlace(v_.user, place);
+  QCoreApplication::processEvents();
+  const std::string& temp = v_.paths.TempDirectory;
+  DeleteTempFiles(temp, "*.ln$", true);
+  DeleteTempFiles(temp, "*.rf$", true);
+  DeleteTempFiles(temp, "*.M$$", true);
+  DeleteTempFiles(temp, "*.rl$", false);
+  DeleteTempFiles(temp, "*.dl$", false);
+}
+
+}  // namespace plenmar

@@ -1,0 +1,168 @@
+// The Layers dialog's controls; what they do to the layer table lives in the core.
+#include "layers_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/dialog_position.h"
+#include "app/options.h"
+#include "image_surface.h"
+#include "qt_ui.h"
+#include "twips.h"
+#include "view/draw_state.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+LayersDialog::LayersDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v_(viewer) {
+  setObjectName("frmLayer");
+  setWindowTitle(FromCodePage(v_.Messages[543]));
+  auto* grid = new QGridLayout(this);
+  autoLayer_ = new QCheckBox(this);
+  autoLayer_->setVisible(!v_.options.LayerDefault.empty());
+  autoLayer_->setChecked(v_.layers.AutoLayer);
+  connect(autoLayer_, &QCheckBox::clicked, this, [this](bool on) {
+    v_.layers.AutoLayer = on;
+    v_.user.Write(kUserApp, "Layer", "AutoLayer", on ? "1" : "0");
+  });
+  grid->addWidget(autoLayer_, 0, 0);
+  header_ = new QLabel(FromCodePage(v_.Messages[1021]), this);
+  header_->setToolTip("Left Mouse Button = Toggle State, Right Button = Toggle All");
+  header_->setFrameShape(QFrame::Panel);
+  header_->setFrameShadow(QFrame::Raised);
+  header_->setAlignment(Qt::AlignCenter);
+  header_->installEventFilter(this);
+  grid->addWidget(header_, 0, 3);
+  for (int i = 0; i < 10; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    swatches_[k] = new QLabel(this);
+    swatches_[k]->setFixedSize(16, 16);
+    swatches_[k]->setAutoFillBackground(true);
+    swatches_[k]->installEventFilter(this);
+    names_[k] = new QLineEdit(this);
+    names_[k]->setReadOnly(true);
+    names_[k]->installEventFilter(this);
+    used_[k] = new QLabel(this);
+    used_[k]->setFixedSize(10, 16);
+    used_[k]->setAutoFillBackground(true);
+    boxes_[k] = new QCheckBox(this);
+    connect(boxes_[k], &QCheckBox::toggled, this, [this, i](bool on) {
+      if (!updating_) LayerBoxClicked(state_, v_.layers, i, on);
+    });
+    grid->addWidget(swatches_[k], i + 1, 0);
+    grid->addWidget(names_[k], i + 1, 1);
+    grid->addWidget(used_[k], i + 1, 2);
+    grid->addWidget(boxes_[k], i + 1, 3, Qt::AlignCenter);
+  }
+  auto* okButton = new QPushButton("OK", this);
+  okButton->setToolTip("Ok");
+  auto* cancelButton = new QPushButton("Cancel", this);
+  cancelButton->setToolTip("Cancel");
+  connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+  grid->addWidget(okButton, 11, 1);
+  grid->addWidget(cancelButton, 11, 3);
+  LayerDialogLoad(state_);
+}
+
+QWidget* LayersDialog::usedMarker(int layer) const {
+  return used_[static_cast<size_t>(layer)];
+}
+
+bool LayersDialog::Run() {
+  changed_ = false;
+  exec();
+  return changed_;
+}
+
+void LayersDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  adjustSize();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const DialogPlace place =
+      PositionDialog(v_.user, "frmLayer", ToTwips(screen.width()), ToTwips(screen.height()),
+                     ToTwips(width()), ToTwips(height()));
+  move(ToPixels(place.left), ToPixels(place.top));
+  Activate();
+}
+
+void LayersDialog::Activate() {
+  LayerDialogActivate(state_, v_.layers);
+  Refresh();
+  names_[static_cast<size_t>(state_.selected)]->setFocus();
+}
+
+void LayersDialog::Refresh() {
+  updating_ = true;
+  for (size_t i = 0; i < 10; ++i) {
+    boxes_[i]->setChecked(state_.box[i]);
+    names_[i]->setText(FromCodePage(v_.layers.LayerName[i]));
+    QPalette p = swatches_[i]->palette();
+    p.setColor(QPalette::Window, QColor(ToQRgb(QBColor(v_.layers.LayerColour[i]))));
+    swatches_[i]->setPalette(p);
+    QPalette u = used_[i]->palette();
+    u.setColor(QPalette::Window,
+               v_.layers.LayerUsed[i] ? QColor(Qt::yellow) : palette().color(QPalette::Button));
+    used_[i]->setPalette(u);
+  }
+  updating_ = false;
+}
+
+bool LayersDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* e = static_cast<QMouseEvent*>(event);
+    if (watched == header_) {
+      if (e->button() == Qt::RightButton) {
+        LayerHeaderRight(state_, v_.layers);
+      } else if (e->button() == Qt::LeftButton) {
+        LayerHeaderLeft(state_, v_.layers);
+      }
+      Refresh();
+      return true;
+    }
+    for (int i = 0; i < 10; ++i) {
+      if (watched == names_[static_cast<size_t>(i)] || watched == swatches_[static_cast<size_t>(i)])
+        state_.selected = i;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void LayersDialog::SavePlace() {
+  if (state_.cancelling) return;
+  SaveDialogPosition(v_.user, "frmLayer",
+                     {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+}
+
+void LayersDialog::ok() {
+  changed_ = LayerDialogOk(state_, v_);
+  SavePlace();
+  accept();
+}
+
+void LayersDialog::cancel() {
+  LayerDialogCancel(state_, v_.layers);
+  Refresh();
+  changed_ = false;
+  QDialog::reject();
+}
+
+void LayersDialog::reject() {
+  cancel();
+}
+
+void LayersDialog::closeEvent(QCloseEvent* event) {
+  // The dialog is made once and only hidden afterwards.
+  cancel();
+  event->ignore();
+  hide();
+}
+
+}  // namespace plenmar

@@ -1,0 +1,521 @@
+// frmMain: menus, button bar, status line, layout and the commands they reach.
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include "app/about_text.h"
+#include "app/main_layout.h"
+#include "app/options_dialog.h"
+#include "app/startup.h"
+#include "drawing_widget.h"
+#include "layers_dialog.h"
+#include "model/file_commands.h"
+#include "platform/helper_maths.h"
+#include "settings_dialog.h"
+#include "twips.h"
+#include "view/redraw.h"
+#include "view/screen_commands.h"
+#include "view/view_mapping.h"
+#include "view/zoom.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+// Design sizes of the parts, in twips.
+constexpr int kBarWidth = 1020;
+constexpr int kMessageHeight = 315;
+
+struct MenuItem {
+  const char* name;
+  const char* caption;  // "-" a separator; "" an empty recent-file item
+  int message;          // the table entry that re-captions it, or 0
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
+  setWindowTitle("Plenmar");
+  body_ = new QFrame(this);
+  setCentralWidget(body_);
+  drawing_ = new DrawingWidget(body_);
+  buttonBar_ = new QFrame(body_);
+  buttonBar_->setFrameShape(QFrame::Panel);
+  buttonBar_->setFrameShadow(QFrame::Raised);
+  buttonBar_->installEventFilter(this);
+  statusFrame_ = new QFrame(body_);
+  statusFrame_->setFrameShape(QFrame::Panel);
+  statusFrame_->setFrameShadow(QFrame::Sunken);
+  status_ = new QLabel(statusFrame_);
+  status_->setToolTip("Message Box");
+  progress_ = new QProgressBar(statusFrame_);
+  progress_->setTextVisible(false);
+  progress_->hide();
+  body_->installEventFilter(this);
+
+  ui_.setStatusPanel(status_);
+  ui_.setProgressBar(progress_);
+  ui_.setDrawWindow(drawing_);
+
+  BuildMenus();
+  BuildButtonBar();
+  setMinimumSize(ToPixels(kMinWindowWidth), ToPixels(kMinWindowHeight));
+  setAcceptDrops(false);
+
+  redrawTimer_.setSingleShot(true);
+  redrawTimer_.setInterval(50);
+  connect(&redrawTimer_, &QTimer::timeout, this, [this] {
+    v_.draw.MenuRedrawRunning = true;
+    v_.view.currentWindow = 0;
+    Redraw();
+    v_.draw.MenuRedrawRunning = false;
+  });
+
+  drawing_->onDrop = [this](const std::vector<std::string>& files) {
+    if (v_.draw.RedrawBusy) return;
+    if (dropFiles(v_, drawing_->surface(), files)) AfterRead();
+  };
+  v_.files.onRecentFile = [this](const std::string& path) {
+    AddRecentFile(recent_, v_.settings, v_.options.RecentFiles, path, v_.paths.GeometryDirectory);
+    LoadRecentFiles();
+    drawing_->setFocus();
+  };
+}
+
+MainWindow::~MainWindow() {
+  v_.files.onRecentFile = nullptr;
+}
+
+QAction* MainWindow::AddAction(QMenu* menu, const std::string& name, const std::string& caption) {
+  QAction* a = menu->addAction(FromCodePage(caption));
+  a->setObjectName(QString::fromStdString(name));
+  actions_[name] = a;
+  designOrder_.emplace_back(name, a);
+  return a;
+}
+
+void MainWindow::AddSeparator(QMenu* menu, const std::string& name) {
+  QAction* a = menu->addSeparator();
+  a->setObjectName(QString::fromStdString(name));
+  actions_[name] = a;
+  designOrder_.emplace_back(name, a);
+}
+
+QAction* MainWindow::action(const std::string& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::menu(const std::string& name) const {
+  auto it = menus_.find(name);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildMenus() {
+  const MessageTable& m = v_.Messages;
+  auto top = [&](const std::string& name, int entry) {
+    QMenu* menu = menuBar()->addMenu(FromCodePage(m[entry]));
+    menu->setObjectName(QString::fromStdString(name));
+    menus_[name] = menu;
+    designOrder_.emplace_back(name, menu->menuAction());
+    return menu;
+  };
+  QMenu* file = top("mnuFile", 146);
+  connect(AddAction(file, "mnuFNew", m[164]), &QAction::triggered, this, [this] { New(); });
+  connect(AddAction(file, "mnuFOpen", m[167]), &QAction::triggered, this, [this] { Open(); });
+  AddSeparator(file, "mnuFSep1");
+  // Printing arrives with its own dialog; until then the items are shown but cannot be chosen.
+  AddAction(file, "mnuFPrint", m[778])->setEnabled(false);
+  AddAction(file, "mnuFPrinters", m[781])->setEnabled(false);
+  AddSeparator(file, "mnuFRecentSep1");
+  action("mnuFRecentSep1")->setVisible(false);
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = AddAction(file, "mnuFRecentFile" + std::to_string(i), "");
+    a->setVisible(false);
+    connect(a, &QAction::triggered, this, [this, i] { OpenRecent(i); });
+  }
+  AddSeparator(file, "mnuFSep5");
+  connect(AddAction(file, "mnuFExit", m[416]), &QAction::triggered, this, [this] { close(); });
+
+  QMenu* dim = top("mnuDimension", 138);
+  AddAction(dim, "mnuDAnalyse", m[217])->setEnabled(false);
+  AddSeparator(dim, "mnuSepDimDistance");
+  AddAction(dim, "mnuDDistance", m[139])->setEnabled(false);
+  AddSeparator(dim, "mnuSepDimFont");
+  AddAction(dim, "mnuDimSelectFont", "&Select Font...")->setEnabled(false);
+
+  QMenu* screen = top("mnuWindow", 178);
+  connect(AddAction(screen, "mnuWRedraw", m[173]), &QAction::triggered, this, [this] { Redraw(); });
+  AddSeparator(screen, "mnuWSep1");
+  AddAction(screen, "mnuWRotate", m[837])->setEnabled(false);
+  AddSeparator(screen, "mnuWRotSep");
+  QMenu* zoom = screen->addMenu(FromCodePage(m[194]));
+  zoom->setObjectName("mnuZoomZoom");
+  menus_["mnuZoomZoom"] = zoom;
+  designOrder_.emplace_back("mnuZoomZoom", zoom->menuAction());
+  auto zoomItem = [&](const char* name, int entry, void (*command)(Viewer&, Surface&)) {
+    connect(AddAction(zoom, name, m[entry]), &QAction::triggered, this, [this, command] {
+      v_.view.currentWindow = 0;
+      readViewSize(v_.view, drawing_->surface());
+      command(v_, drawing_->surface());
+    });
+  };
+  zoomItem("mnuWZoomFit", 148, &zoomFit);
+  zoomItem("mnuWZoomHalf", 152, &zoomHalf);
+  zoomItem("mnuWZoomDouble", 140, &zoomDouble);
+  zoomItem("mnuWZoomLast", 156, &zoomLast);
+  // Zoom Window and Screen Centre are finished by clicks in the window, which the pointer
+  // handling brings; until then they cannot be chosen.
+  AddAction(zoom, "mnuWZoomWindow", m[192])->setEnabled(false);
+  zoomItem("mnuWSize", 903, &zoomSize);
+  AddAction(screen, "mnuWScreenCentre", m[177])->setEnabled(false);
+  AddSeparator(screen, "mnuWSep2");
+  connect(AddAction(screen, "mnuWBackColour", m[122]), &QAction::triggered, this,
+          [this] { ChooseBackground(); });
+  AddSeparator(screen, "mnuWAutoSep");
+  QAction* axis = AddAction(screen, "mnuWAxis", m[121]);
+  axis->setCheckable(true);
+  connect(axis, &QAction::triggered, this, [this] {
+    axisVisibleCommand(v_, drawing_->surface());
+    UpdateChecks();
+  });
+  QAction* ends = AddAction(screen, "mnuWEndpoints", m[142]);
+  ends->setCheckable(true);
+  connect(ends, &QAction::triggered, this, [this] {
+    endpointsVisibleCommand(v_, drawing_->surface());
+    UpdateChecks();
+  });
+
+  QMenu* help = top("mnuHelp", 154);
+  connect(AddAction(help, "mnuHWeb", "www.plenmar.example.com..."), &QAction::triggered, this,
+          [this] { HelpWeb(); });
+  AddSeparator(help, "mnuHSep1");
+  connect(AddAction(help, "mnuHSettings", m[181]), &QAction::triggered, this,
+          [this] { ShowSettings(); });
+  AddSeparator(help, "mnuHSep2");
+  connect(AddAction(help, "mnuHAbout", m[117]), &QAction::triggered, this,
+          [this] { ShowAboutBox(); });
+}
+
+void MainWindow::BuildButtonBar() {
+  auto place = [](QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+  };
+  mouseBox_ = new QLabel(buttonBar_);
+  mouseBox_->setFrameShape(QFrame::Panel);
+  mouseBox_->setFrameShadow(QFrame::Sunken);
+  mouseBox_->setObjectName("MouseBox");
+  place(mouseBox_, 15, 30, 990, 450);
+
+  optXY_ = new QToolButton(buttonBar_);
+  optXY_->setObjectName("optXY");
+  optXY_->setText("XY");
+  optXY_->setToolTip("View XY");
+  optXY_->setCheckable(true);
+  optXY_->setAutoExclusive(true);
+  optXY_->setChecked(true);
+  optISO_ = new QToolButton(buttonBar_);
+  optISO_->setObjectName("optISO");
+  optISO_->setText("ISO");
+  optISO_->setToolTip("View ISO");
+  optISO_->setCheckable(true);
+  optISO_->setAutoExclusive(true);
+  auto setView = [this](NamedView n) {
+    if (v_.draw.RedrawBusy) return;
+    v_.view.angleX = PBDEGTORAD(n.angleX);
+    v_.view.angleY = PBDEGTORAD(n.angleY);
+    v_.view.IsoSelected = n.angleX != 0 || n.angleY != 0;
+    zoomFit(v_, drawing_->surface());
+  };
+  connect(optXY_, &QToolButton::clicked, this, [setView] { setView(kViewXY); });
+  connect(optISO_, &QToolButton::clicked, this, [setView] { setView(kViewISO); });
+
+  layerBox_ = new QPushButton(buttonBar_);
+  layerBox_->setObjectName("LayerBox");
+  layerBox_->setText("Geometry");
+  layerBox_->setToolTip("Layer");
+  connect(layerBox_, &QPushButton::clicked, this, [this] { ShowLayers(); });
+  place(layerBox_, 15, 780, 990, 840);
+
+  const char* tips[4] = {"Zoom Window", "Zoom Last", "Zoom Fit", "Zoom Half"};
+  const char* texts[4] = {"Win", "Last", "Fit", "Half"};
+  const int tops[4] = {1605, 1605, 2115, 2115};
+  for (int i = 0; i < 4; ++i) {
+    auto* b = new QToolButton(buttonBar_);
+    b->setObjectName(QString("barSelect_%1").arg(tips[i]));
+    b->setText(texts[i]);
+    b->setToolTip(tips[i]);
+    place(b, 15 + (i % 2) * 495, tops[i], 495, 540);
+    zoomButtons_[static_cast<size_t>(i)] = b;
+  }
+  zoomButtons_[0]->setEnabled(false);  // Zoom Window: see the menu item
+  connect(zoomButtons_[1], &QToolButton::clicked, this,
+          [this] { zoomLast(v_, drawing_->surface()); });
+  connect(zoomButtons_[2], &QToolButton::clicked, this,
+          [this] { zoomFit(v_, drawing_->surface()); });
+  connect(zoomButtons_[3], &QToolButton::clicked, this,
+          [this] { zoomHalf(v_, drawing_->surface()); });
+}
+
+void MainWindow::LayoutMainWindow() {
+  const int W = ToTwips(body_->width()), H = ToTwips(body_->height());
+  const MainLayout l =
+      plenmar::LayoutMainWindow(W, H, kBarWidth, kMessageHeight, v_.options.BarLeft);
+  const TwipRect& d = l.drawWindow;
+  drawing_->setGeometry(ToPixels(d.left), ToPixels(d.top), std::max(1, ToPixels(d.width)),
+                        std::max(1, ToPixels(d.height)));
+  const int barX = l.barOnLeft ? 0 : body_->width() - ToPixels(kBarWidth);
+  buttonBar_->setGeometry(barX, 0, ToPixels(kBarWidth), body_->height() - ToPixels(kMessageHeight));
+  optXY_->setGeometry(ToPixels(l.optXYLeft), ToPixels(480), ToPixels(495), ToPixels(315));
+  optISO_->setGeometry(ToPixels(l.optISOLeft), ToPixels(480), ToPixels(495), ToPixels(315));
+  layerBox_->move(ToPixels(l.layerBoxLeft), ToPixels(780));
+  statusFrame_->setGeometry(0, body_->height() - ToPixels(kMessageHeight),
+                            ToPixels(l.messageBoxWidth), ToPixels(kMessageHeight));
+  status_->setGeometry(ToPixels(60), 0, ToPixels(l.messageBoxWidth) - ToPixels(120),
+                       ToPixels(kMessageHeight));
+  progress_->setGeometry(ToPixels(60), ToPixels(60), std::max(1, ToPixels(l.progressWidth)),
+                         ToPixels(195));
+}
+
+void MainWindow::Recaption() {
+  const MessageTable& m = v_.Messages;
+  optISO_->setToolTip(FromCodePage(m[1019]));
+  optXY_->setToolTip(FromCodePage(m[1020]));
+  layerBox_->setToolTip(FromCodePage(m[542]));
+  layerBox_->setText(FromCodePage(m[485]));
+  const std::pair<const char*, int> items[] = {
+      {"mnuFNew", 164},          {"mnuFOpen", 167},       {"mnuFPrint", 778},
+      {"mnuFPrinters", 781},     {"mnuFExit", 416},       {"mnuDAnalyse", 217},
+      {"mnuDDistance", 139},     {"mnuWRedraw", 173},     {"mnuWRotate", 837},
+      {"mnuWZoomFit", 148},      {"mnuWZoomHalf", 152},   {"mnuWZoomDouble", 140},
+      {"mnuWZoomLast", 156},     {"mnuWZoomWindow", 192}, {"mnuWSize", 903},
+      {"mnuWScreenCentre", 177}, {"mnuWBackColour", 122}, {"mnuWAxis", 121},
+      {"mnuWEndpoints", 142},    {"mnuHSettings", 181},   {"mnuHAbout", 117}};
+  for (auto [name, entry] : items)
+    if (QAction* a = action(name)) a->setText(FromCodePage(m[entry]));
+  const std::pair<const char*, int> menus[] = {{"mnuFile", 146},
+                                               {"mnuDimension", 138},
+                                               {"mnuWindow", 178},
+                                               {"mnuZoomZoom", 194},
+                                               {"mnuHelp", 154}};
+  for (auto [name, entry] : menus)
+    if (QMenu* mm = menu(name)) mm->setTitle(FromCodePage(m[entry]));
+  status_->setToolTip("Message Box");
+}
+
+void MainWindow::HideEmptyMenus() {
+  std::vector<std::string> captions;
+  for (auto& [name, a] : designOrder_)
+    captions.push_back(a->isSeparator() ? "-" : ToCodePage(a->text()));
+  const std::vector<bool> hidden = HiddenMenuItems(captions);
+  for (size_t i = 0; i < hidden.size(); ++i)
+    if (hidden[i]) designOrder_[i].second->setVisible(false);
+}
+
+void MainWindow::LoadRecentFiles() {
+  plenmar::LoadRecentFiles(recent_, v_.settings, v_.options.RecentFiles);
+  action("mnuFRecentSep1")->setVisible(recent_.separatorVisible);
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = action("mnuFRecentFile" + std::to_string(i));
+    a->setText(FromCodePage(recent_.caption[static_cast<size_t>(i)]));
+    a->setVisible(recent_.visible[static_cast<size_t>(i)]);
+  }
+}
+
+void MainWindow::UpdateLayerBox() {
+  layerBox_->setText(FromCodePage(v_.layers.LayerName[static_cast<size_t>(v_.layers.ActiveLayer)]));
+}
+
+void MainWindow::UpdateChecks() {
+  action("mnuWAxis")->setChecked(v_.draw.AxesVisible);
+  action("mnuWEndpoints")->setChecked(v_.draw.EndpointsVisible);
+  optISO_->setChecked(v_.view.IsoSelected);
+  optXY_->setChecked(!v_.view.IsoSelected);
+}
+
+void MainWindow::SetBackColour(bool white) {
+  QPalette own = body_->palette();
+  own.setColor(QPalette::Window, white ? Qt::white : Qt::black);
+  body_->setPalette(own);
+  body_->setAutoFillBackground(true);
+  // The bar and the status line keep the desktop's colours.
+  QPalette desktop = QApplication::palette();
+  for (QPalette::ColorRole role :
+       {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+    desktop.setColor(role, desktop.color(role));  // set, so that it is not inherited
+  for (QWidget* w : {static_cast<QWidget*>(buttonBar_), static_cast<QWidget*>(statusFrame_)}) {
+    w->setPalette(desktop);
+    w->setAutoFillBackground(true);
+  }
+}
+
+void MainWindow::SetButtonBarPointer(int pointer) {
+  QWidget* widgets[] = {optXY_,          optISO_,        buttonBar_,      layerBox_,
+                        mouseBox_,       status_,        zoomButtons_[0], zoomButtons_[1],
+                        zoomButtons_[2], zoomButtons_[3]};
+  for (QWidget* w : widgets) {
+    if (pointer == 99) {
+      w->setCursor(Qt::PointingHandCursor);
+    } else {
+      w->unsetCursor();
+    }
+  }
+}
+
+void MainWindow::MoveBar() {
+  MoveButtonBar(v_);
+  LayoutMainWindow();
+  Redraw();
+}
+
+void MainWindow::AfterRead() {
+  UpdateLayerBox();
+  UpdateChecks();
+  drawing_->update();
+}
+
+void MainWindow::New() {
+  if (fileNew(v_, drawing_->surface())) AfterRead();
+}
+
+void MainWindow::Open() {
+  fileOpen(v_, drawing_->surface());
+  AfterRead();
+}
+
+void MainWindow::OpenPath(const std::string& path) {
+  v_.files.OpenWithoutDialog = true;
+  v_.files.PendingOpenPath = path;
+  Open();
+}
+
+void MainWindow::OpenRecent(int index) {
+  const RecentChoice choice = plenmar::OpenRecent(recent_, v_.settings, v_.options.RecentFiles,
+                                                  index, v_.paths.GeometryDirectory);
+  if (choice.removed) {
+    LoadRecentFiles();
+    for (int i = 0; i < 4; ++i)
+      action("mnuFRecentFile" + std::to_string(i))
+          ->setVisible(recent_.visible[static_cast<size_t>(i)]);
+    action("mnuFRecentSep1")->setVisible(recent_.separatorVisible);
+    Open();
+  } else if (!choice.path.empty()) {
+    OpenPath(choice.path);
+  }
+  drawing_->setFocus();
+}
+
+void MainWindow::Redraw() {
+  redrawCommand(v_, drawing_->surface());
+  drawing_->update();
+}
+
+LayersDialog& MainWindow::layersDialog() {
+  if (layers_ == nullptr) layers_ = new LayersDialog(v_, this);
+  return *layers_;
+}
+
+void MainWindow::ShowLayers() {
+  if (v_.draw.RedrawBusy) return;
+  if (layersDialog().Run()) Redraw();
+  UpdateLayerBox();
+  drawing_->setFocus();
+}
+
+void MainWindow::ShowSettings() {
+  SettingsDialog dialog(v_, this);
+  if (dialog.exec() == QDialog::Accepted) {
+    SetButtonBarPointer(v_.options.PointerFinger ? 99 : 0);
+    if (dialog.barMoved()) {
+      LayoutMainWindow();
+      Redraw();
+    }
+  }
+}
+
+void MainWindow::ShowAboutBox() {
+  SystemInfo info = ReadSystemInfo();
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    info.screenWidth = s->size().width();
+    info.screenHeight = s->size().height();
+  }
+  ShowAbout(v_, info);
+}
+
+void MainWindow::HelpWeb() {
+  if (!ui_.OpenUrl(kMakerWebAddress)) {
+    ui_.ShowMessage(v_.Messages[1150] + v_.paths.InstallDirectory + "  ", "Plenmar",
+                    MessageIcon::Critical, MessageButtons::Ok);
+  }
+  ui_.ProcessEvents();
+}
+
+void MainWindow::ChooseBackground() {
+  const QColor chosen = QColorDialog::getColor(QColor(ToQRgb(v_.colours.background())), this,
+                                               FromCodePage(v_.Messages[122]).remove('&'));
+  if (!chosen.isValid()) return;
+  const QPalette pal = QApplication::palette();
+  backgroundCommand(
+      v_, drawing_->surface(), FromQRgb(chosen.rgb()),
+      {FromQRgb(pal.color(QPalette::Base).rgb()), FromQRgb(pal.color(QPalette::Button).rgb())});
+  SetBackColour(mainWindowBackIsWhite(v_.colours.background()));
+  drawing_->update();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (ResizeSuspended || isMinimized()) return;
+  if (wasMinimised_) {
+    wasMinimised_ = false;
+    drawing_->setFocus();
+    return;
+  }
+  LayoutMainWindow();
+  redrawTimer_.start();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) wasMinimised_ = true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == body_ && event->type() == QEvent::Resize && !ResizeSuspended) {
+    LayoutMainWindow();
+    return false;
+  }
+  if (watched == buttonBar_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* e = static_cast<QMouseEvent*>(event);
+      lastBarButton_ =
+          e->button() == Qt::RightButton ? 2 : (e->button() == Qt::MiddleButton ? 4 : 1);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      const auto* e = static_cast<QMouseEvent*>(event);
+      lastBarButton_ =
+          e->button() == Qt::RightButton ? 2 : (e->button() == Qt::MiddleButton ? 4 : 1);
+      if (lastBarButton_ == 2) MoveBar();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_ && onCloseRequest) onCloseRequest();
+  closing_ = true;
+  event->accept();
+}
+
+}  // namespace plenmar

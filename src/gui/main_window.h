@@ -1,0 +1,117 @@
+// frmMain: the drawing window, the button bar, the status line with its progress bar, and the
+// menus; each command is a call into the core.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/recent_files.h"
+#include "qt_ui.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace plenmar {
+
+class DrawingWidget;
+class LayersDialog;
+struct Viewer;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(Viewer& viewer, QtUi& ui);
+  ~MainWindow() override;
+
+  DrawingWidget& drawing() { return *drawing_; }
+  QFrame& buttonBar() { return *buttonBar_; }
+  QLabel& statusPanel() { return *status_; }
+  QPushButton& layerBox() { return *layerBox_; }
+  QAction* action(const std::string& name) const;
+  QMenu* menu(const std::string& name) const;
+  LayersDialog& layersDialog();
+  const RecentFiles& recentFiles() const { return recent_; }
+
+  // Arranges the parts by the layout rule.
+  void LayoutMainWindow();
+  // Re-captions menus and controls from the message table (an override file was loaded).
+  void Recaption();
+  // Hides menu items with empty captions, and separators directly below hidden items.
+  void HideEmptyMenus();
+  void LoadRecentFiles();
+  void UpdateLayerBox();
+  void UpdateChecks();
+  // The window's own back colour, seen round the drawing: white or black.
+  void SetBackColour(bool white);
+  // Sets the pointer of the button-bar controls: 99 their own picture, 0 the default.
+  void SetButtonBarPointer(int pointer);
+  // The left/right side of the button bar changes, is stored, and the window redrawn.
+  void MoveBar();
+
+  // Commands.
+  void New();
+  void Open();
+  void OpenPath(const std::string& path);
+  void OpenRecent(int index);
+  void Redraw();
+  void ShowLayers();
+  void ShowSettings();
+  void ShowAboutBox();
+  void HelpWeb();
+  void ChooseBackground();
+
+  // Set when the close request has run; the application then ends.
+  bool closing() const { return closing_; }
+  // The close request's work (saving the place, removing temporary files).
+  std::function<void()> onCloseRequest;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildButtonBar();
+  QAction* AddAction(QMenu* menu, const std::string& name, const std::string& caption);
+  void AddSeparator(QMenu* menu, const std::string& name);
+  void AfterRead();
+
+  Viewer& v_;
+  QtUi& ui_;
+  DrawingWidget* drawing_ = nullptr;
+  QFrame* body_ = nullptr;
+  QFrame* buttonBar_ = nullptr;
+  QFrame* statusFrame_ = nullptr;
+  QLabel* status_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* mouseBox_ = nullptr;
+  QToolButton* optXY_ = nullptr;
+  QToolButton* optISO_ = nullptr;
+  QPushButton* layerBox_ = nullptr;
+  std::array<QToolButton*, 4> zoomButtons_{};
+  LayersDialog* layers_ = nullptr;
+  QTimer redrawTimer_;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+  std::vector<std::pair<std::string, QAction*>> designOrder_;  // every item, separators too
+  RecentFiles recent_;
+  int lastBarButton_ = 0;
+  bool wasMinimised_ = false;
+  bool closing_ = false;
+
+ public:
+  bool ResizeSuspended = false;
+};
+
+}  // namespace plenmar

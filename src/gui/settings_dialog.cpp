@@ -1,0 +1,64 @@
+// The Settings dialog's controls.
+#include "settings_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "qt_ui.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+SettingsDialog::SettingsDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v_(viewer) {
+  setObjectName("frmOptions");
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  const MessageTable& m = v_.Messages;
+  const bool translated = v_.LanguageFileLoaded;
+  auto text = [&](int entry, const char* design) {
+    return translated ? FromCodePage(m[entry]) : QString(design);
+  };
+  setWindowTitle(text(898, "Settings"));
+  auto* outer = new QVBoxLayout(this);
+  auto* options = new QGroupBox(text(671, "Options"), this);
+  auto* optionsLayout = new QVBoxLayout(options);
+  barLeft_ = new QCheckBox(text(271, "Button bar on left of screen"), options);
+  optionsLayout->addWidget(barLeft_);
+  auto* mouse = new QGroupBox(text(618, "Mouse Cursor"), options);
+  auto* mouseLayout = new QVBoxLayout(mouse);
+  default_ = new QRadioButton(text(366, "Default"), mouse);
+  crossHair_ = new QRadioButton(text(353, "Cross Hair"), mouse);
+  graphic_ = new QCheckBox(text(1007, "Use Graphic Pointer"), mouse);
+  mouseLayout->addWidget(default_);
+  mouseLayout->addWidget(crossHair_);
+  mouseLayout->addWidget(graphic_);
+  optionsLayout->addWidget(mouse);
+  outer->addWidget(options);
+  auto* buttons = new QHBoxLayout;
+  auto* okButton = new QPushButton("OK", this);
+  okButton->setToolTip(text(660, "Ok"));
+  auto* cancelButton = new QPushButton("Cancel", this);
+  cancelButton->setToolTip(text(287, "Cancel"));
+  buttons->addStretch();
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
+  outer->addLayout(buttons);
+  connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  const OptionsDialogValues values = LoadOptionsDialog(v_);
+  barLeft_->setChecked(values.barLeft);
+  graphic_->setChecked(values.graphicPointer);
+  (values.crossHair ? crossHair_ : default_)->setChecked(true);
+}
+
+void SettingsDialog::ok() {
+  barMoved_ = ApplyOptionsDialog(
+      v_, {barLeft_->isChecked(), graphic_->isChecked(), crossHair_->isChecked()});
+  accept();
+}
+
+}  // namespace plenmar
