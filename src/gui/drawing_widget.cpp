@@ -32,10 +32,14 @@ void DrawingWidget::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void DrawingWidget::dropEvent(QDropEvent* event) {
-  std::vector<std::string> files;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
   event->acceptProposedAction();
+  acceptDropped(*event->mimeData());
+}
+
+void DrawingWidget::acceptDropped(const QMimeData& data) {
+  std::vector<std::string> files;
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
   if (onDrop && !files.empty()) onDrop(files);
 }
 

@@ -1,6 +1,7 @@
 // The drawing window: shows the surface's persistent image and takes dropped files.
 #pragma once
 
+#include <QMimeData>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -20,6 +21,8 @@ class DrawingWidget : public QWidget {
 
   // Called with the local paths of files dropped on the window.
   std::function<void(const std::vector<std::string>&)> onDrop;
+  // The files of dropped data go to onDrop (local files only).
+  void acceptDropped(const QMimeData& data);
   // Called after the widget changed size (the image is resized first).
   std::function<void()> onResized;
 

@@ -82,8 +82,9 @@ TEST(RecentFiles, ADeletedFileIsRemovedAndTheDialogFollows) {
   RecentFixture f;
   test::WriteFile(f.dir.path("a.geo"), "x");
   test::WriteFile(f.dir.path("c.geo"), "x");
-  f.settings.WriteSetting("Korvellaplane", "Recent",
-                          f.dir.path("a.geo") + "`" + f.dir.path("gone.geo") + "`" + f.dir.path("c.geo"));
+  f.settings.WriteSetting(
+      "Korvellaplane", "Recent",
+      f.dir.path("a.geo") + "`" + f.dir.path("gone.geo") + "`" + f.dir.path("c.geo"));
   LoadRecentFiles(f.recent, f.settings, true);
   const RecentChoice c = OpenRecent(f.recent, f.settings, true, 1, f.geometry);
   EXPECT_TRUE(c.removed);

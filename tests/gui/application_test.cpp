@@ -1,0 +1,199 @@
+// Tests of the real main window under the offscreen platform: start-up with and without
+// settings, the command-line file, a second copy, drops, the Layers dialog and the bar.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+
+#include "application.h"
+#include "drawing_widget.h"
+#include "layers_dialog.h"
+#include "twips.h"
+#include "view/draw_state.h"
+
+using namespace plenmar;
+
+namespace {
+
+void Write(const QString& path, const std::string& content) {
+  QDir().mkpath(QFileInfo(path).path());
+  std::ofstream(path.toStdString(), std::ios::binary) << content;
+}
+
+// A fresh home for one test: settings, data and registry all in a temporary folder.
+struct Home {
+  QTemporaryDir dir;
+  Home() {
+    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
+    qputenv("PLENMAR_HOME", (dir.path() + "/install").toLocal8Bit());
+    qputenv("PLENMAR_REGISTRY", (dir.path() + "/registry").toLocal8Bit());
+  }
+  QString path(const QString& name) const { return dir.path() + "/" + name; }
+};
+
+}  // namespace
+
+class ApplicationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsWithDefaultsWhenNothingIsStored() {
+    Home home;
+    Application app;
+    QVERIFY(!app.Start("").has_value());
+    MainWindow* w = app.window();
+    QVERIFY(w != nullptr && w->isVisible());
+    const Viewer& v = app.viewer();
+    for (int i = 0; i < 10; ++i)
+      QCOMPARE(QString::fromStdString(v.layers.LayerName[static_cast<size_t>(i)]),
+               QString("Layer %1").arg(i));
+    QCOMPARE(w->layerBox().text(), QString("Layer 0"));
+    QCOMPARE(v.store.ElementCount, 10);
+    QVERIFY(!v.options.BarLeft);
+    QCOMPARE(v.colours.background(), Rgb(192, 192, 192));
+    QVERIFY(w->windowTitle().startsWith("Plenmar View v5.301 - "));
+    QVERIFY2(w->buttonBar().x() > w->drawing().x(), "the bar sits on the right");
+    QCOMPARE(w->menu("mnuFile")->title(), QString("&File"));
+  }
+
+  void startsFromPreparedSettings() {
+    Home home;
+    Write(home.path("install/Plenmar Draft.INI"),
+          "[Options]\r\nBarLeft=1\r\nErrorSound=0\r\n[Korvellaplane]\r\nScale=4\r\n");
+    Write(home.path("config/plenmar/Plenmar.ini"),
+          "[Display]\r\nTop=300\r\nLeft=5000\r\nWidth=9000\r\nHeight=7000\r\n"
+          "[Colour]\r\nDisplay=16777216\r\n[Layer]\r\nName2=Holes\r\nLayerOn=2\r\n");
+    Application app;
+    QVERIFY(!app.Start("").has_value());
+    MainWindow* w = app.window();
+    const Viewer& v = app.viewer();
+    QVERIFY(v.options.BarLeft);
+    QVERIFY2(w->buttonBar().x() < w->drawing().x(), "the bar sits on the left");
+    QCOMPARE(v.colours.background(), Rgb(255, 255, 255));
+    QCOMPARE(v.status.ErrorSoundType, 0);
+    QCOMPARE(w->layerBox().text(), QString("Holes"));
+    QVERIFY2(w->geometry().left() < 10, "a place past the screen's edge is pulled back");
+    QCOMPARE(w->geometry().width(), ToPixels(9000));
+  }
+
+  void opensAndDrawsTheCommandLineFile() {
+    Home home;
+    Write(home.path("jobs/Part1.Geo"),
+          "WINDOW##,0,10,0,10,100,100,5,0,0,0,1\n"
+          "LINE,0,0,0,20,0,0,12,0\n");
+    Application app;
+    QVERIFY(!app.Start("\"" + home.path("jobs/Part1/Part1.KVI").toStdString() + "\"").has_value());
+    const Viewer& v = app.viewer();
+    QCOMPARE(v.store.ElementCount, 11);
+    QCOMPARE(app.window()->windowTitle(), QString("Plenmar View v5.301 - [Part1]"));
+    const QImage& image = app.window()->drawing().surface().image();
+    QCOMPARE(image.pixel(150, 100) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);  // the red line
+  }
+
+  void aMissingCommandLineFileStartsEmpty() {
+    Home home;
+    Application app;
+    QVERIFY(!app.Start(home.path("nothing.geo").toStdString()).has_value());
+    QCOMPARE(app.viewer().store.ElementCount, 10);
+    QVERIFY2(app.viewer().status.StatusText.empty(), "no message");
+  }
+
+  void aSecondCopyEndsSilently() {
+    Home home;
+    Application first;
+    QVERIFY(!first.Start("").has_value());
+    Application second;
+    const std::optional<int> code = second.Start("");
+    QVERIFY(code.has_value());
+    QCOMPARE(*code, 0);
+    QVERIFY(second.window() == nullptr);
+  }
+
+  void dropsOpenDrawingsAndIgnoreOtherFiles() {
+    Home home;
+    Write(home.path("notes.txt"), "POINT,1,1,1\n");
+    Write(home.path("PART.KVT"), "POINT,1,1,1\nPOINT,2,2,2\n");
+    Application app;
+    QVERIFY(!app.Start("").has_value());
+    DrawingWidget& drawing = app.window()->drawing();
+    auto drop = [&](const QString& file) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(file)});
+      drawing.acceptDropped(data);
+    };
+    drop(home.path("notes.txt"));
+    QCOMPARE(app.viewer().store.ElementCount, 10);
+    drop(home.path("PART.KVT"));
+    QCOMPARE(app.viewer().store.ElementCount, 12);
+    QCOMPARE(app.window()->action("mnuFRecentFile0")->text(), home.path("PART.KVT"));
+    QVERIFY(app.window()->action("mnuFRecentFile0")->isVisible());
+  }
+
+  void layersDialogCancelRestoresAndOkWithoutChangeDoesNotRedraw() {
+    Home home;
+    Application app;
+    QVERIFY(!app.Start("").has_value());
+    MainWindow* w = app.window();
+    LayersDialog& dialog = w->layersDialog();
+    QTimer::singleShot(0, [&] {
+      dialog.visibleBox(3)->click();
+      QVERIFY(!app.viewer().layers.LayerVisible[3]);
+      dialog.cancel();
+    });
+    QVERIFY(!dialog.Run());
+    QVERIFY(app.viewer().layers.LayerVisible[3]);
+
+    QTimer::singleShot(0, [&] { dialog.ok(); });
+    QVERIFY2(!dialog.Run(), "OK without a change asks for no redraw");
+
+    QTimer::singleShot(0, [&] {
+      QTest::mouseClick(dialog.header(), Qt::RightButton);
+      dialog.ok();
+    });
+    QVERIFY(dialog.Run());
+    for (int i = 1; i < 10; ++i) QVERIFY(!app.viewer().layers.LayerVisible[static_cast<size_t>(i)]);
+    QVERIFY2(app.viewer().layers.LayerVisible[0], "the selected layer stays ticked");
+  }
+
+  void theBarMovesOnARightDoubleClickOnly() {
+    Home home;
+    Application app;
+    QVERIFY(!app.Start("").has_value());
+    MainWindow* w = app.window();
+    QFrame& bar = w->buttonBar();
+    const QPoint inside(bar.width() / 2, bar.height() - 5);
+    QTest::mouseDClick(&bar, Qt::LeftButton, Qt::NoModifier, inside);
+    QVERIFY(!app.viewer().options.BarLeft);
+    QTest::mouseDClick(&bar, Qt::RightButton, Qt::NoModifier, inside);
+    QVERIFY(app.viewer().options.BarLeft);
+    QVERIFY(w->buttonBar().x() < w->drawing().x());
+    QCOMPARE(app.viewer().settings.ReadSetting("Options", "BarLeft"), std::string("1"));
+  }
+
+  void closingStoresThePlace() {
+    Home home;
+    {
+      Application app;
+      QVERIFY(!app.Start("").has_value());
+      app.window()->close();
+    }
+    std::ifstream in(home.path("config/plenmar/Plenmar.ini").toStdString());
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QVERIFY(all.find("Size=0") != std::string::npos);
+    QVERIFY(all.find("Width=") != std::string::npos);
+  }
+};
+
+QTEST_MAIN(ApplicationTest)
+#include "application_test.moc"
