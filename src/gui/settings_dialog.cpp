@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "qt_ui.h"
+#include "twips.h"
 #include "viewer.h"
 
 namespace plenmar {
@@ -48,6 +49,9 @@ SettingsDialog::SettingsDialog(Viewer& viewer, QWidget* parent) : QDialog(parent
   outer->addLayout(buttons);
   connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  // The dialog is not remembered: it opens at its design place.
+  move(ToPixels(2745), ToPixels(1515));
 
   const OptionsDialogValues values = LoadOptionsDialog(v_);
   barLeft_->setChecked(values.barLeft);
