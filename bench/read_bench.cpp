@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_support.h"
 #include "drawing_file.h"
 #include "image_surface.h"
 #include "model/file_commands.h"
@@ -19,10 +20,7 @@
 namespace plenmar {
 namespace {
 
-class StillClock : public Clock {
- public:
-  double SecondsSinceMidnight() override { return 0; }
-};
+using bench::StillClock;
 
 const std::string& DrawingPath() {
   static const std::string path = [] {

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include "bench_support.h"
 #include "image_surface.h"
 #include "mixed_drawing.h"
 #include "platform/headless_ui.h"
@@ -13,10 +14,7 @@
 namespace plenmar {
 namespace {
 
-class StillClock : public Clock {
- public:
-  double SecondsSinceMidnight() override { return 0; }
-};
+using bench::StillClock;
 
 struct Scene {
   HeadlessUi ui;

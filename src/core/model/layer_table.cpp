@@ -48,6 +48,11 @@ void LoadLayerTable(LayerTable& layers, const UserSettings& user, const MessageT
   layers.LayerVisible[LayerTable::kAlwaysLayer] = true;
 }
 
+bool LayerHidden(const LayerTable& layers, int layer) {
+  if (layer >= LayerTable::kAlwaysLayer) return false;
+  return layer < 0 || !layers.LayerVisible[static_cast<size_t>(layer)];
+}
+
 void ResetLayerFlags(LayerTable& layers) {
   layers.LayerVisible.fill(true);
   layers.LayerUsed.fill(false);

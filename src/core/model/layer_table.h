@@ -31,6 +31,9 @@ std::string DefaultLayerName(const MessageTable& messages, int n);
 // Start-up load of names, colours and the active layer from the per-user store.
 void LoadLayerTable(LayerTable& layers, const UserSettings& user, const MessageTable& messages);
 
+// Drawing skips hidden layers; layer numbers of 10 and above are never hidden.
+bool LayerHidden(const LayerTable& layers, int layer);
+
 // New and a replacing Open: every layer visible, none in use but layer 10.
 void ResetLayerFlags(LayerTable& layers);
 

@@ -16,11 +16,6 @@ namespace {
 constexpr char kTextCut = '\xAC';  // the character with code 172
 constexpr int16_t kBackgroundBandTag = 32765;
 
-bool LayerShown(const Viewer& v, int layer) {
-  if (layer >= LayerTable::kAlwaysLayer) return true;
-  return layer >= 0 && v.layers.LayerVisible[static_cast<size_t>(layer)];
-}
-
 // The pen's colour, raising a code whose colour would vanish into the background.
 Colour ChooseColour(Viewer& v, int& code) {
   Colour colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
@@ -167,7 +162,7 @@ void ReportUnknownKind(Viewer& v, int kind) {
 
 void drawElement(Viewer& v, Surface& s, int& penCode) {
   CurrentElement& cur = v.cur;
-  if (!LayerShown(v, cur.CurLayer)) return;
+  if (LayerHidden(v.layers, cur.CurLayer)) return;
   v.draw.PenColour = ChooseColour(v, penCode);
   ApplyLineStyle(v, s);
   const auto& c = cur.CurCoord;

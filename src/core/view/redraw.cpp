@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kHourglass = 11;
 
-bool LayerHidden(const Viewer& v, int layer) {
-  if (layer >= LayerTable::kAlwaysLayer) return false;
-  return layer < 0 || !v.layers.LayerVisible[static_cast<size_t>(layer)];
-}
-
 // Draws the current element with a pen code computed for it.
 void DrawWithPen(Viewer& v, Surface& s, int pen) {
   drawElement(v, s, pen);
@@ -60,7 +55,7 @@ void drawAllElements(Viewer& v, Surface& s) {
       if (firstNote == 0) firstNote = i;
       lastNote = i;
     }
-    if (kind < 0 || (kind > 4 && kind != kHatch) || LayerHidden(v, cur.CurLayer)) continue;
+    if (kind < 0 || (kind > 4 && kind != kHatch) || LayerHidden(v.layers, cur.CurLayer)) continue;
     if (ChainTagOf(cur) != 0) {
       if (firstChain == 0) firstChain = i;
       lastChain = i;
@@ -72,7 +67,7 @@ void drawAllElements(Viewer& v, Surface& s) {
   for (int32_t i = firstChain; firstChain > 0 && i <= lastChain && !st.AbortFlag; ++i) {
     LoadElement(v.storeContext(), i);
     const int16_t tag = ChainTagOf(cur);
-    if (cur.CurKind < 0 || LayerHidden(v, cur.CurLayer) || tag == 0) continue;
+    if (cur.CurKind < 0 || LayerHidden(v.layers, cur.CurLayer) || tag == 0) continue;
     const int offset = cur.CurPen < kLeaderPenOffset ? 0 : kLeaderPenOffset;
     const bool group = tag < 0 && tag > -v.draw.MaximumChains;
     DrawWithPen(v, s, (group ? kPenGroup : kPenChain) + offset);
@@ -80,7 +75,7 @@ void drawAllElements(Viewer& v, Surface& s) {
 
   for (int32_t i = firstNote; firstNote > 0 && i <= lastNote && !st.AbortFlag; ++i) {
     LoadElement(v.storeContext(), i);
-    if (cur.CurKind < 5 || cur.CurKind == kHatch || LayerHidden(v, cur.CurLayer)) continue;
+    if (cur.CurKind < 5 || cur.CurKind == kHatch || LayerHidden(v.layers, cur.CurLayer)) continue;
     const int16_t tag = ChainTagOf(cur);
     const int offset = cur.CurPen < kLeaderPenOffset ? 0 : kLeaderPenOffset;
     const int pen = tag < 0 ? kPenGroup + offset : (tag == 0 ? cur.CurPen : kPenChain + offset);

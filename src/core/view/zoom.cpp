@@ -38,11 +38,6 @@ struct Extender {
   }
 };
 
-bool LayerHidden(const Viewer& v, int layer) {
-  if (layer >= LayerTable::kAlwaysLayer) return false;
-  return layer < 0 || !v.layers.LayerVisible[static_cast<size_t>(layer)];
-}
-
 void ClearWindow(Viewer& v, Surface& s) {
   s.Clear(v.colours.background());
 }
@@ -59,7 +54,7 @@ void computeExtents(Viewer& v, Surface& s) {
   CurrentElement& cur = v.cur;
   for (int32_t i = 1; i <= v.store.ElementCount; ++i) {
     LoadElement(v.storeContext(), i);
-    if (LayerHidden(v, cur.CurLayer)) continue;
+    if (LayerHidden(v.layers, cur.CurLayer)) continue;
     const auto& c = cur.CurCoord;
     switch (cur.CurKind) {
       case kPoint:
