@@ -18,6 +18,11 @@
 namespace plenmar {
 
 int RunHeadless(const CommandLine& cl) {
+  // Standard error carries the program's own messages; Qt's notes about its platform (no
+  // runtime folder on a server, say) are not among them.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
+  });
   // Fonts need a GUI application; the drawing window here is an image, never shown.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
