@@ -68,9 +68,12 @@ struct ElementStore {
 
   ElementStore() : records(kInitialCapacity + 1) {}
 
+  // The last record the default limit lets the store reach: growth goes 8202, 8302, ...
+  static constexpr int32_t kLastDefaultRecord =
+      kInitialCapacity + (kDefaultMaxElements - kInitialCapacity + kGrowth - 1) / kGrowth * kGrowth;
   // Room for a drawing of the default limit is set aside once (touched only as it fills), so
   // the array's growth by 100 records never copies the drawing.
-  static constexpr size_t kReserved = kDefaultMaxElements + 77 + 1;
+  static constexpr size_t kReserved = kLastDefaultRecord + 1;
 
   std::vector<ElementRecord> records;  // index 0 unused; size is ElementCapacity + 1
   int32_t ElementCount = kPlaceholders;
@@ -120,5 +123,7 @@ void InitialiseElementStore(StoreContext ctx, int32_t absoluteMaxElements);
 
 // New and a replacing Open: no elements, statistics 0; records and capacity stay.
 void ResetElementStore(ElementStore& store);
+
+static_assert(ElementStore::kLastDefaultRecord == 65502);
 
 }  // namespace plenmar
