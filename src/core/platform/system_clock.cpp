@@ -1,5 +1,6 @@
 // The machine's clock as seconds since local midnight.
-#include <chrono>
+#include <time.h>
+
 #include <ctime>
 
 #include "platform/ui.h"
@@ -7,8 +8,11 @@
 namespace plenmar {
 
 double SystemClock::SecondsSinceMidnight() {
-  using namespace std::chrono;
-  const double now = duration<double>(system_clock::now().time_since_epoch()).count();
+  // The coarse clock is a few milliseconds fine, plenty for a 1.2-second rhythm, and much
+  // cheaper to read in loops that ask twice per element.
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &ts);
+  const double now = static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
   // The zone offset is looked up again every minute, not at every reading: long loops read
   // the clock twice per element.
   if (now - offsetTakenAt_ > 60 || now < offsetTakenAt_) {
