@@ -71,10 +71,10 @@ void DumpDrawing(const Viewer& v, std::ostream& out) {
         << ", \"pen\": " << r.Pen << ", \"chain\": " << r.ChainTag << ", \"c\": [";
     for (size_t k = 1; k <= 6; ++k) out << (k > 1 ? ", " : "") << Number(r.Coord[k]);
     out << "], ";
-    if (const auto* text = std::get_if<std::string>(&r.Extra)) {
-      out << "\"text\": " << Quoted(*text);
+    if (r.ExtraIsText) {
+      out << "\"text\": " << Quoted(RecordText(st, r));
     } else {
-      out << "\"extra\": " << Number(std::get<double>(r.Extra));
+      out << "\"extra\": " << Number(r.Extra);
     }
     out << "}\n";
   }

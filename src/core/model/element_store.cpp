@@ -114,8 +114,15 @@ void SaveElement(StoreContext ctx, int32_t& index) {
   rec.Pen = cur.CurPen;
 
   if (cur.CurKind == kText || cur.CurKind == kHiddenText) {
-    rec.Extra = cur.CurText;
+    if (rec.TextSlot < 0) {
+      rec.TextSlot = static_cast<int32_t>(st.texts.size());
+      st.texts.emplace_back();
+    }
+    st.texts[static_cast<size_t>(rec.TextSlot)] = cur.CurText;
+    rec.ExtraIsText = true;
+    rec.Extra = 0;
   } else {
+    rec.ExtraIsText = false;
     if (cur.CurExtra > kStyleDotted && cur.CurPen != kTaperPen) cur.CurExtra = 0;
     rec.Extra = cur.CurExtra;
   }
@@ -140,15 +147,10 @@ void LoadElement(StoreContext ctx, const int32_t& index) {
   cur.CurChainTag = rec.ChainTag;
   cur.CurPen = rec.Pen;
   if (cur.CurKind == kText || cur.CurKind == kHiddenText) {
-    if (const auto* s = std::get_if<std::string>(&rec.Extra)) {
-      cur.CurText = *s;
-    } else {
-      cur.CurText = FormatDouble(std::get<double>(rec.Extra));
-    }
+    cur.CurText = rec.ExtraIsText ? RecordText(st, rec) : FormatDouble(rec.Extra);
     cur.CurExtra = 0;
   } else {
-    const auto* d = std::get_if<double>(&rec.Extra);
-    cur.CurExtra = d != nullptr ? *d : 0.0;
+    cur.CurExtra = rec.ExtraIsText ? 0.0 : rec.Extra;
   }
   if (cur.CurPen == kTaperPen) cur.CurTaper = cur.CurExtra;
 }
@@ -174,6 +176,14 @@ void NormaliseArcAngles(CurrentElement& cur) {
   }
 }
 
+const std::string& RecordText(const ElementStore& store, const ElementRecord& record) {
+  static const std::string kNone;
+  if (!record.ExtraIsText || record.TextSlot < 0 ||
+      static_cast<size_t>(record.TextSlot) >= store.texts.size())
+    return kNone;
+  return store.texts[static_cast<size_t>(record.TextSlot)];
+}
+
 void InitialiseElementStore(StoreContext ctx, int32_t absoluteMaxElements) {
   ctx.layers.LayerUsed[LayerTable::kAlwaysLayer] = true;
   ctx.layers.LayerVisible[LayerTable::kAlwaysLayer] = true;
@@ -182,6 +192,7 @@ void InitialiseElementStore(StoreContext ctx, int32_t absoluteMaxElements) {
   st.ElementCapacity = ElementStore::kInitialCapacity;
   st.records.reserve(ElementStore::kReserved);
   st.records.assign(static_cast<size_t>(st.ElementCapacity) + 1, ElementRecord{});
+  st.texts.clear();
   st.AbsoluteMaxElements = absoluteMaxElements;
   ctx.cur = CurrentElement{};
   ctx.cur.CurKind = kPlaceholder;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/message_table.h"
@@ -39,14 +38,16 @@ inline constexpr double kStyleThick = -999999;
 inline constexpr int16_t kTaperPen = 23;
 inline constexpr double kCoordinateLimit = 9e8;
 
-using ElementExtra = std::variant<double, std::string>;
-
+// A fixed-size record. Extra is either the number or, for texts, the text kept in the
+// store's text list under the record's slot (a slot, once given, stays the record's).
 struct ElementRecord {
   int16_t KindLayer = 0;
   int16_t ChainTag = 0;
   int16_t Pen = 0;
+  bool ExtraIsText = false;
+  int32_t TextSlot = -1;
   std::array<double, 7> Coord{};  // slot 0 unused
-  ElementExtra Extra = 0.0;
+  double Extra = 0;
 };
 
 struct CurrentElement {
@@ -76,6 +77,7 @@ struct ElementStore {
   static constexpr size_t kReserved = kLastDefaultRecord + 1;
 
   std::vector<ElementRecord> records;  // index 0 unused; size is ElementCapacity + 1
+  std::vector<std::string> texts;      // the texts of text records, by slot
   int32_t ElementCount = kPlaceholders;
   int32_t ElementCapacity = kInitialCapacity;
   int32_t AbsoluteMaxElements = kDefaultMaxElements;
@@ -117,6 +119,9 @@ void LoadElement(StoreContext ctx, const int32_t& index);
 void NormaliseArcAngles(CurrentElement& cur);
 
 void ShowZeroLengthError(const MessageTable& messages, Ui& ui);
+
+// The text a record holds in Extra; empty for a record that holds a number.
+const std::string& RecordText(const ElementStore& store, const ElementRecord& record);
 
 // Allocates the records and writes the ten placeholders, as start-up does.
 void InitialiseElementStore(StoreContext ctx, int32_t absoluteMaxElements);

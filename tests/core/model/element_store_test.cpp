@@ -172,7 +172,8 @@ TEST_P(ExtraSurvival, OnlyStyleMarkersAndTaperPenNumbersSurvive) {
   cur.CurPen = c.pen;
   cur.CurExtra = c.extra;
   Add();
-  EXPECT_EQ(std::get<double>(store.records[11].Extra), c.stored);
+  EXPECT_FALSE(store.records[11].ExtraIsText);
+  EXPECT_EQ(store.records[11].Extra, c.stored);
   cur = CurrentElement{};
   LoadElement(ctx(), 11);
   EXPECT_EQ(cur.CurExtra, c.stored);
@@ -190,6 +191,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtraSurvival,
                                            ExtraCase{"TaperKept", kTaperPen, 5, 5},
                                            ExtraCase{"NegativeTaperKept", kTaperPen, -2.5, -2.5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, ARecordReusedForATextAndANumberKeepsEachRight) {
+  cur.CurKind = kText;
+  cur.CurText = "FIRST";
+  Add();
+  const int32_t slot = store.records[11].TextSlot;
+  ResetElementStore(store);
+  SetLine(0, 0, 0, 5, 0, 0);
+  cur.CurExtra = kStyleDotted;
+  Add();
+  LoadElement(ctx(), 11);
+  EXPECT_EQ(cur.CurExtra, kStyleDotted) << "a number where a text was";
+  ResetElementStore(store);
+  cur = CurrentElement{};
+  cur.CurKind = kText;
+  cur.CurText = "SECOND";
+  Add();
+  LoadElement(ctx(), 11);
+  EXPECT_EQ(cur.CurText, "SECOND");
+  EXPECT_EQ(store.records[11].TextSlot, slot) << "the record's text slot is reused";
+  EXPECT_EQ(store.texts.size(), 1u);
+}
 
 TEST_F(StoreTest, TextsKeepTheirTextInExtra) {
   cur.CurKind = kText;

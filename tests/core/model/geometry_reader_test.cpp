@@ -29,7 +29,7 @@ struct ReaderFixture : test::DrawingFixture {
   int Kind(int n) const { return UnpackKind(E(n).KindLayer); }
   int Layer(int n) const { return UnpackLayer(E(n).KindLayer); }
   int Elements() const { return v.store.ElementCount - 10; }
-  std::string Text(int n) const { return std::get<std::string>(E(n).Extra); }
+  std::string Text(int n) const { return RecordText(v.store, E(n)); }
 
   test::ScratchDir dir;
 };
