@@ -20,8 +20,6 @@
 namespace plenmar {
 namespace {
 
-using bench::StillClock;
-
 const std::string& DrawingPath() {
   static const std::string path = [] {
     std::string p = (std::filesystem::temp_directory_path() / "plenmar-bench-65502.geo").string();
@@ -50,11 +48,9 @@ BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
 void BM_RenderFile(benchmark::State& state) {
   const std::string& path = DrawingPath();
   for (auto _ : state) {
-    HeadlessUi ui;
-    StillClock clock;
-    Viewer v(ui, clock);
-    ImageSurface surface(800, 600);
-    readViewSize(v.view, surface);
+    bench::ViewerOnImage scene;
+    Viewer& v = scene.v;
+    ImageSurface& surface = scene.surface;
     fileNew(v, surface);
     v.files.OpenWithoutDialog = true;
     v.files.PendingOpenPath = path;
@@ -74,14 +70,10 @@ BENCHMARK(BM_RenderFile)->Unit(benchmark::kMillisecond);
 void BM_ReadGeometryFile(benchmark::State& state) {
   const std::string& path = DrawingPath();
   for (auto _ : state) {
-    HeadlessUi ui;
-    StillClock clock;
-    Viewer v(ui, clock);
-    ImageSurface surface(800, 600);
-    readViewSize(v.view, surface);
+    bench::ViewerOnImage scene;
     std::string p = path;
-    ReadGeometryFile(v, surface, p);
-    benchmark::DoNotOptimize(v.store.ElementCount);
+    ReadGeometryFile(scene.v, scene.surface, p);
+    benchmark::DoNotOptimize(scene.v.store.ElementCount);
   }
 }
 BENCHMARK(BM_ReadGeometryFile)->Unit(benchmark::kMillisecond);
@@ -90,11 +82,7 @@ BENCHMARK(BM_ReadGeometryFile)->Unit(benchmark::kMillisecond);
 }  // namespace plenmar
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int code = plenmar::bench::RunWithQt(argc, argv);
   std::filesystem::remove(plenmar::DrawingPath());
-  return 0;
+  return code;
 }

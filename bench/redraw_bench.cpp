@@ -14,16 +14,9 @@
 namespace plenmar {
 namespace {
 
-using bench::StillClock;
-
-struct Scene {
-  HeadlessUi ui;
-  StillClock clock;
-  Viewer v{ui, clock};
-  ImageSurface surface{800, 600};
+struct Scene : bench::ViewerOnImage {
   Scene() {
     bench::FillStore(v);
-    readViewSize(v.view, surface);
     zoomFit(v, surface);
   }
 };
@@ -55,10 +48,5 @@ BENCHMARK(BM_RedrawZoomedIn)->Unit(benchmark::kMillisecond);
 }  // namespace plenmar
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return plenmar::bench::RunWithQt(argc, argv);
 }
