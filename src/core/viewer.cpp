@@ -35,6 +35,8 @@ void ApplyOptions(Viewer& v) {
   v.draw.MaximumChains = o.MaximumChains;
   v.draw.PrintLineWidth = o.PrintLineWidth;
 
+  v.pointer.WindowCornerStyle = o.WaitMouseUp ? kWindowCornerWaitUp : kWindowCorner;
+
   v.colours.code[17] = o.ChainColour;
   v.colours.code[18] = o.GroupColour;
   v.colours.code[19] = o.BackgroundColour;

@@ -57,6 +57,7 @@ struct Viewer {
   ColourTable colours;
   FontState fonts;
   PointerState pointer;
+  InteractHooks hooks;
   AppPaths paths;
   FileState files;
   ProgressBar progress;

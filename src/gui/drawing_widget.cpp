@@ -1,11 +1,21 @@
-// The drawing window's painting, resizing and drops.
+// The drawing window's painting, resizing, drops, and its mouse and keys turned into the
+// button bits and key codes of the pointer and key commands.
 #include "drawing_widget.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include "interact/key_commands.h"
+#include "interact/pointer_events.h"
+#include "interact/pointer_state.h"
+#include "view/zoom.h"
+#include "viewer.h"
 
 namespace plenmar {
 
@@ -13,6 +23,7 @@ DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent), surface_(1, 1) 
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
   setCursor(Qt::CrossCursor);
   surface_.onRefresh = [this] { update(); };
 }
@@ -41,6 +52,113 @@ void DrawingWidget::acceptDropped(const QMimeData& data) {
   for (const QUrl& url : data.urls())
     if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
   if (onDrop && !files.empty()) onDrop(files);
+}
+
+namespace {
+
+// The button that changed, as a bit; 0 for buttons the commands do not know.
+int ButtonBit(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+int ButtonBits(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? kLeftButton : 0) |
+         (buttons & Qt::RightButton ? kRightButton : 0) |
+         (buttons & Qt::MiddleButton ? kMiddleButton : 0);
+}
+
+int ShiftBits(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+         (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The character code of a typed key: Ctrl+letter is the letter's code - 64, Backspace 8,
+// Escape 27, other keys their Windows-1252 character; 0 for keys that type nothing.
+int CharacterCode(const QKeyEvent& e) {
+  const int key = e.key();
+  if (key == Qt::Key_Escape) return 27;
+  if (key == Qt::Key_Backspace) return 8;
+  if ((e.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    return key - Qt::Key_A + 1;
+  const QString text = e.text();
+  if (text.size() != 1) return 0;
+  const unsigned char c = static_cast<unsigned char>(ToCodePage(text)[0]);
+  return c == '?' && text[0] != QChar('?') ? 0 : c;
+}
+
+}  // namespace
+
+void DrawingWidget::Done() {
+  update();
+  if (afterCommand) afterCommand();
+}
+
+void DrawingWidget::mousePressEvent(QMouseEvent* event) {
+  const int bit = ButtonBit(event->button());
+  if (viewer_ == nullptr || bit == 0) return;
+  setFocus();
+  const QPointF p = event->position();
+  drawWindowMouseDown(*viewer_, surface_, 0, bit, ShiftBits(event->modifiers()), p.x(), p.y());
+  Done();
+}
+
+void DrawingWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (viewer_ == nullptr) return;
+  const QPointF p = event->position();
+  drawWindowMouseMove(*viewer_, surface_, 0, ButtonBits(event->buttons()),
+                      ShiftBits(event->modifiers()), p.x(), p.y());
+  update();
+}
+
+void DrawingWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const int bit = ButtonBit(event->button());
+  if (viewer_ == nullptr || bit == 0) return;
+  const QPointF p = event->position();
+  drawWindowMouseUp(*viewer_, surface_, 0, bit, ShiftBits(event->modifiers()), p.x(), p.y());
+  Done();
+}
+
+void DrawingWidget::wheelEvent(QWheelEvent* event) {
+  if (viewer_ == nullptr) return;
+  event->accept();
+  wheelRemainder_ += event->angleDelta().y();
+  const int notches = wheelRemainder_ / 120;
+  if (notches == 0) return;
+  wheelRemainder_ -= notches * 120;
+  const QPointF p = event->position();
+  zoomWheel(*viewer_, surface_, notches, p.x(), p.y());
+  Done();
+}
+
+void DrawingWidget::keyPressEvent(QKeyEvent* event) {
+  const int code = CharacterCode(*event);
+  if (viewer_ == nullptr || code == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  drawWindowKeyPress(*viewer_, surface_, 0, code);
+  Done();
+}
+
+void DrawingWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (viewer_ == nullptr || event->isAutoRepeat()) return;
+  // Letters and digits are their own virtual key codes.
+  const int key = event->key();
+  const int code = key < 0x100 ? key : 0;
+  drawWindowKeyUp(*viewer_, 0, code, ShiftBits(event->modifiers()));
+}
+
+bool DrawingWidget::focusNextPrevChild(bool) {
+  return false;  // Tab stays with the drawing
 }
 
 }  // namespace plenmar

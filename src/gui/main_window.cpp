@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -18,6 +19,8 @@
 #include "app/main_layout.h"
 #include "app/options_dialog.h"
 #include "app/startup.h"
+#include "interact/cancel_command.h"
+#include "interact/pick_commands.h"
 #include "drawing_widget.h"
 #include "layers_dialog.h"
 #include "model/file_commands.h"
@@ -68,9 +71,16 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   ui_.setStatusPanel(status_);
   ui_.setProgressBar(progress_);
   ui_.setDrawWindow(drawing_);
+  ui_.setDrawSurface(&drawing_->surface());
+  drawing_->setViewer(&v_);
+  drawing_->afterCommand = [this] { UpdateChecks(); };
 
   BuildMenus();
   BuildButtonBar();
+  BuildPopupMenu();
+  ui_.setMouseBox(mouseBox_);
+  ui_.onPopup = [this](int x, int y) { popup_->popup(drawing_->mapToGlobal(QPoint(x, y))); };
+  UpdateCommandAvailability();
   setMinimumSize(ToPixels(kMinWindowWidth), ToPixels(kMinWindowHeight));
   setAcceptDrops(false);
 
@@ -96,6 +106,8 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
 
 MainWindow::~MainWindow() {
   v_.files.onRecentFile = nullptr;
+  ui_.onPopup = nullptr;
+  ui_.setDrawSurface(nullptr);
 }
 
 QAction* MainWindow::AddAction(QMenu* menu, const std::string& name, const std::string& caption) {
@@ -133,6 +145,7 @@ void MainWindow::BuildMenus() {
     return menu;
   };
   QMenu* file = top("mnuFile", 146);
+  connect(file, &QMenu::aboutToShow, this, [this] { fileMenuOpened(v_); });
   connect(AddAction(file, "mnuFNew", m[164]), &QAction::triggered, this, [this] { New(); });
   connect(AddAction(file, "mnuFOpen", m[167]), &QAction::triggered, this, [this] { Open(); });
   AddSeparator(file, "mnuFSep1");
@@ -150,16 +163,24 @@ void MainWindow::BuildMenus() {
   connect(AddAction(file, "mnuFExit", m[416]), &QAction::triggered, this, [this] { close(); });
 
   QMenu* dim = top("mnuDimension", 138);
-  AddAction(dim, "mnuDAnalyse", m[217])->setEnabled(false);
+  connect(AddAction(dim, "mnuDAnalyse", m[217]), &QAction::triggered, this, [this] {
+    armAnalyse(v_, drawing_->surface());
+    drawing_->update();
+  });
   AddSeparator(dim, "mnuSepDimDistance");
-  AddAction(dim, "mnuDDistance", m[139])->setEnabled(false);
+  connect(AddAction(dim, "mnuDDistance", m[139]), &QAction::triggered, this, [this] {
+    armDistance(v_, drawing_->surface());
+    drawing_->update();
+  });
   AddSeparator(dim, "mnuSepDimFont");
   AddAction(dim, "mnuDimSelectFont", "&Select Font...")->setEnabled(false);
 
   QMenu* screen = top("mnuWindow", 178);
   connect(AddAction(screen, "mnuWRedraw", m[173]), &QAction::triggered, this, [this] { Redraw(); });
   AddSeparator(screen, "mnuWSep1");
-  AddAction(screen, "mnuWRotate", m[837])->setEnabled(false);
+  connect(AddAction(screen, "mnuWRotate", m[837]), &QAction::triggered, this, [this] {
+    if (v_.hooks.showRotation) v_.hooks.showRotation();
+  });
   AddSeparator(screen, "mnuWRotSep");
   QMenu* zoom = screen->addMenu(FromCodePage(m[194]));
   zoom->setObjectName("mnuZoomZoom");
@@ -170,17 +191,17 @@ void MainWindow::BuildMenus() {
       v_.view.currentWindow = 0;
       readViewSize(v_.view, drawing_->surface());
       command(v_, drawing_->surface());
+      drawing_->update();
     });
   };
   zoomItem("mnuWZoomFit", 148, &zoomFit);
   zoomItem("mnuWZoomHalf", 152, &zoomHalf);
   zoomItem("mnuWZoomDouble", 140, &zoomDouble);
   zoomItem("mnuWZoomLast", 156, &zoomLast);
-  // Zoom Window and Screen Centre are finished by clicks in the window, which the pointer
-  // handling brings; until then they cannot be chosen.
-  AddAction(zoom, "mnuWZoomWindow", m[192])->setEnabled(false);
+  zoomItem("mnuWZoomWindow", 192, &zoomWindowArm);
   zoomItem("mnuWSize", 903, &zoomSize);
-  AddAction(screen, "mnuWScreenCentre", m[177])->setEnabled(false);
+  connect(AddAction(screen, "mnuWScreenCentre", m[177]), &QAction::triggered, this,
+          [this] { screenCentreArm(v_, drawing_->surface()); });
   AddSeparator(screen, "mnuWSep2");
   connect(AddAction(screen, "mnuWBackColour", m[122]), &QAction::triggered, this,
           [this] { ChooseBackground(); });
@@ -232,15 +253,8 @@ void MainWindow::BuildButtonBar() {
   optISO_->setToolTip("View ISO");
   optISO_->setCheckable(true);
   optISO_->setAutoExclusive(true);
-  auto setView = [this](NamedView n) {
-    if (v_.draw.RedrawBusy) return;
-    v_.view.angleX = PBDEGTORAD(n.angleX);
-    v_.view.angleY = PBDEGTORAD(n.angleY);
-    v_.view.IsoSelected = n.angleX != 0 || n.angleY != 0;
-    zoomFit(v_, drawing_->surface());
-  };
-  connect(optXY_, &QToolButton::clicked, this, [setView] { setView(kViewXY); });
-  connect(optISO_, &QToolButton::clicked, this, [setView] { setView(kViewISO); });
+  connect(optXY_, &QToolButton::clicked, this, [this] { SetNamedView(kViewXY); });
+  connect(optISO_, &QToolButton::clicked, this, [this] { SetNamedView(kViewISO); });
 
   layerBox_ = new QPushButton(buttonBar_);
   layerBox_->setObjectName("LayerBox");
@@ -260,13 +274,59 @@ void MainWindow::BuildButtonBar() {
     place(b, 15 + (i % 2) * 495, tops[i], 495, 540);
     zoomButtons_[static_cast<size_t>(i)] = b;
   }
-  zoomButtons_[0]->setEnabled(false);  // Zoom Window: see the menu item
+  connect(zoomButtons_[0], &QToolButton::clicked, this, [this] {
+    zoomWindowArm(v_, drawing_->surface());
+    drawing_->setFocus();
+    drawing_->update();
+  });
   connect(zoomButtons_[1], &QToolButton::clicked, this,
           [this] { zoomLast(v_, drawing_->surface()); });
   connect(zoomButtons_[2], &QToolButton::clicked, this,
           [this] { zoomFit(v_, drawing_->surface()); });
   connect(zoomButtons_[3], &QToolButton::clicked, this,
           [this] { zoomHalf(v_, drawing_->surface()); });
+}
+
+void MainWindow::BuildPopupMenu() {
+  const MessageTable& m = v_.Messages;
+  popup_ = new QMenu(this);
+  popup_->setObjectName("mnuPopup");
+  auto item = [&](const char* name, const std::string& caption, auto&& run) {
+    QAction* a = popup_->addAction(FromCodePage(caption));
+    a->setObjectName(name);
+    actions_[name] = a;
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  item("mnuPopUpCancel", m[143], [this] {
+    cancelCommand(v_, drawing_->surface());
+    drawing_->update();
+  });
+  item("mnuPopUpContinue", m[136], [] {});
+  item("mnuPopUpRedraw", m[173], [this] { Redraw(); });
+  item("mnuPopupXY", m[1020], [this] { SetNamedView(kViewXY); });
+  item("mnuPopupISO", m[1019], [this] { SetNamedView(kViewISO); });
+  item("mnuPopUpRotate", m[837], [this] {
+    if (v_.hooks.showRotation) v_.hooks.showRotation();
+  });
+}
+
+void MainWindow::UpdateCommandAvailability() {
+  action("mnuDAnalyse")->setEnabled(analyseAvailable(v_));
+  action("mnuDDistance")->setEnabled(distanceAvailable(v_));
+  const bool rotation = static_cast<bool>(v_.hooks.showRotation);
+  action("mnuWRotate")->setEnabled(rotation);
+  action("mnuPopUpRotate")->setEnabled(rotation);
+}
+
+void MainWindow::SetNamedView(NamedView n) {
+  if (v_.draw.RedrawBusy) return;
+  v_.view.angleX = PBDEGTORAD(n.angleX);
+  v_.view.angleY = PBDEGTORAD(n.angleY);
+  v_.view.IsoSelected = n.angleX != 0 || n.angleY != 0;
+  zoomFit(v_, drawing_->surface());
+  UpdateChecks();
+  drawing_->update();
 }
 
 void MainWindow::LayoutMainWindow() {
@@ -302,7 +362,9 @@ void MainWindow::Recaption() {
       {"mnuWZoomFit", 148},      {"mnuWZoomHalf", 152},   {"mnuWZoomDouble", 140},
       {"mnuWZoomLast", 156},     {"mnuWZoomWindow", 192}, {"mnuWSize", 903},
       {"mnuWScreenCentre", 177}, {"mnuWBackColour", 122}, {"mnuWAxis", 121},
-      {"mnuWEndpoints", 142},    {"mnuHSettings", 181},   {"mnuHAbout", 117}};
+      {"mnuWEndpoints", 142},    {"mnuHSettings", 181},   {"mnuHAbout", 117},
+      {"mnuPopUpCancel", 143},   {"mnuPopUpContinue", 136}, {"mnuPopUpRedraw", 173},
+      {"mnuPopupXY", 1020},      {"mnuPopupISO", 1019},   {"mnuPopUpRotate", 837}};
   for (auto [name, entry] : items)
     if (QAction* a = action(name)) a->setText(FromCodePage(m[entry]));
   const std::pair<const char*, int> menus[] = {{"mnuFile", 146},

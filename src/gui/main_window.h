@@ -10,6 +10,7 @@
 
 #include "app/recent_files.h"
 #include "qt_ui.h"
+#include "view/view_state.h"
 
 class QAction;
 class QFrame;
@@ -68,6 +69,11 @@ class MainWindow : public QMainWindow {
   void ShowAboutBox();
   void HelpWeb();
   void ChooseBackground();
+  // The view buttons and the pop-up's View XY and View ISO: the named view, fitted.
+  void SetNamedView(NamedView view);
+  // Greys out the commands whose steps are not plugged in.
+  void UpdateCommandAvailability();
+  QMenu& popupMenu() { return *popup_; }
 
   // Set when the close request has run; the application then ends.
   bool closing() const { return closing_; }
@@ -83,6 +89,7 @@ class MainWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildButtonBar();
+  void BuildPopupMenu();
   QAction* AddAction(QMenu* menu, const std::string& name, const std::string& caption);
   void AddSeparator(QMenu* menu, const std::string& name);
   void AfterRead();
@@ -101,6 +108,7 @@ class MainWindow : public QMainWindow {
   QPushButton* layerBox_ = nullptr;
   std::array<QToolButton*, 4> zoomButtons_{};
   LayersDialog* layers_ = nullptr;
+  QMenu* popup_ = nullptr;
   QTimer redrawTimer_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;

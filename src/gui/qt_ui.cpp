@@ -1,9 +1,12 @@
 // Message boxes, beep, status panel and event pump on Qt.
 #include "qt_ui.h"
 
+#include "output/atomic_file.h"
 #include "platform/codepage.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QScreen>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -92,11 +95,14 @@ void QtUi::SetDrawingPointer(int pointer) {
     case 2:
       drawWindow_->setCursor(Qt::CrossCursor);
       break;
-    case 11:
+    case kHourglassPointer:
       drawWindow_->setCursor(Qt::WaitCursor);
       break;
-    case 99:
+    case kCustomPointer:
       drawWindow_->setCursor(Qt::PointingHandCursor);
+      break;
+    case kAnalysisPointer:
+      drawWindow_->setCursor(Qt::WhatsThisCursor);
       break;
     default:
       drawWindow_->unsetCursor();
@@ -140,6 +146,49 @@ std::optional<OpenFileChoice> QtUi::ChooseOpenFile(const OpenFileRequest& reques
 
 bool QtUi::OpenUrl(const std::string& url) {
   return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void QtUi::SetMouseBoxCaption(const std::string& caption) {
+  if (mouseBox_) mouseBox_->setText(FromCodePage(caption));
+}
+
+void QtUi::ShowDrawingPopup(int x, int y) {
+  if (onPopup) onPopup(x, y);
+}
+
+std::optional<WindowPicture> QtUi::GrabDrawWindow() {
+  if (drawSurface_ == nullptr) return std::nullopt;
+  const QImage& image = drawSurface_->image();
+  WindowPicture p;
+  p.width = image.width();
+  p.height = image.height();
+  p.pixels.reserve(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+  for (int y = 0; y < p.height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < p.width; ++x) p.pixels.push_back(row[x] & 0x00FFFFFFu);
+  }
+  // The screen's size in pixels and millimetres; 96 dots per inch when it does not say.
+  const QScreen* screen = drawWindow_ ? drawWindow_->screen() : QGuiApplication::primaryScreen();
+  QSize pixels(1024, 768);
+  QSizeF mm;
+  if (screen != nullptr) {
+    pixels = screen->size() * screen->devicePixelRatio();
+    mm = screen->physicalSize();
+  }
+  p.horzRes = pixels.width();
+  p.vertRes = pixels.height();
+  p.horzSizeMM = mm.width() > 0 ? qRound(mm.width()) : qRound(pixels.width() * 25.4 / 96);
+  p.vertSizeMM = mm.height() > 0 ? qRound(mm.height()) : qRound(pixels.height() * 25.4 / 96);
+  return p;
+}
+
+bool QtUi::SaveDrawWindowBitmap(const std::string& path) {
+  if (drawSurface_ == nullptr) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!drawSurface_->save(&buffer, "BMP")) return false;
+  return WriteFileReplacing(path, bytes.toStdString());
 }
 
 }  // namespace plenmar

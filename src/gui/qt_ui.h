@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QWidget>
+#include <functional>
 
+#include "image_surface.h"
 #include "platform/ui.h"
 
 namespace plenmar {
@@ -30,6 +32,17 @@ class QtUi : public Ui {
   void SetWindowCaption(const std::string& caption) override;
   std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) override;
   bool OpenUrl(const std::string& url) override;
+  void SetMouseBoxCaption(const std::string& caption) override;
+  void ShowDrawingPopup(int x, int y) override;
+  std::optional<WindowPicture> GrabDrawWindow() override;
+  bool SaveDrawWindowBitmap(const std::string& path) override;
+
+  // The panel of the pointer readout; none before the main window exists.
+  void setMouseBox(QLabel* box) { mouseBox_ = box; }
+  // The image the drawing window shows, for the captures.
+  void setDrawSurface(const ImageSurface* surface) { drawSurface_ = surface; }
+  // Shows the drawing window's pop-up menu at a pixel of that window.
+  std::function<void(int, int)> onPopup;
 
   void setProgressBar(QProgressBar* bar) { progressBar_ = bar; }
 
@@ -41,6 +54,8 @@ class QtUi : public Ui {
   QPointer<QLabel> statusPanel_;
   QPointer<QWidget> drawWindow_;
   QPointer<QProgressBar> progressBar_;
+  QPointer<QLabel> mouseBox_;
+  const ImageSurface* drawSurface_ = nullptr;
 };
 
 // Core texts are Windows-1252 bytes; the widgets take Unicode.

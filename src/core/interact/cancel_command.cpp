@@ -2,20 +2,34 @@
 #include "interact/cancel_command.h"
 
 #include "app/status_line.h"
+#include "interact/pick_commands.h"
+#include "interact/pointer_events.h"
 #include "viewer.h"
 
 namespace plenmar {
 
-void cancelCommand(Viewer& v) {
-  v.store.AbortFlag = true;
-  v.pointer.PointerMode = kPointerIdle;
-  v.pointer.PickStep = 0;
-  v.draw.HighlightA = 0;
-  v.draw.HighlightB = 0;
+void cancelCommand(Viewer& v, Surface& s) {
+  if (v.hooks.analyseArrow) v.hooks.analyseArrow();
+  PointerState& p = v.pointer;
+  p.FirstCornerWindow = 0;
+  p.DialogAnswer = 0;
+  v.draw.RedrawBusy = false;
+
+  p.PickStep = 0;
+  p.PickCommand = kPickNone;
   v.status.StatusText.clear();
   ShowStatus(v.status, v.ui);
+
+  removeHighlights(v, s);
+
   v.progress.visible = false;
   v.ui.ShowProgress(v.progress);
+  v.store.AbortFlag = true;
+
+  v.ui.FocusDrawWindow();
+  p.AnalyseIconInUse = false;
+  restorePointer(v, s);
+  v.ui.ProcessEvents();
 }
 
 }  // namespace plenmar

@@ -1,10 +1,13 @@
-// The cancel command (Escape): stops what runs, clears the prompt, the picks and the progress.
+// The cancel command (Escape): stops what runs, ends the pick command, takes the highlights
+// away and hides the progress bar. An armed Zoom Window or Screen Centre stays armed.
 #pragma once
+
+#include "platform/surface.h"
 
 namespace plenmar {
 
 struct Viewer;
 
-void cancelCommand(Viewer& v);
+void cancelCommand(Viewer& v, Surface& s);
 
 }  // namespace plenmar

@@ -12,6 +12,7 @@
 #include "app/status_line.h"
 #include "app/version.h"
 #include "interact/cancel_command.h"
+#include "interact/pick_commands.h"
 #include "model/value_ops.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
@@ -61,7 +62,7 @@ bool fileNew(Viewer& v, Surface& s) {
       v.ui.ShowMessage(m[368], m[375], MessageIcon::Critical, MessageButtons::OkCancel) !=
           kAnswerOk)
     return false;
-  cancelCommand(v);
+  cancelCommand(v, s);
   ClearDrawing(v);
   v.files.PendingOpenPath.clear();
   v.view.currentWindow = 0;
@@ -141,6 +142,8 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
       v.ui.ShowMessage(m[369], m[375], MessageIcon::Critical, MessageButtons::YesNo) ==
           kAnswerYes) {
     v.view.currentWindow = 0;
+    // The highlighted records are about to hold other elements.
+    removeHighlights(v, s);
     ResetElementStore(v.store);
     v.cur.CurChainTag = 0;
     s.Clear(v.colours.background());

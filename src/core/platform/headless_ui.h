@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui.h"
@@ -34,6 +35,10 @@ class HeadlessUi : public Ui {
   void ShowProgress(const ProgressBar& bar) override { progress = bar; }
   void SetWindowCaption(const std::string& c) override { caption = c; }
   std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) override;
+  void SetMouseBoxCaption(const std::string& c) override { mouseBox = c; }
+  void ShowDrawingPopup(int x, int y) override { popups.push_back({x, y}); }
+  std::optional<WindowPicture> GrabDrawWindow() override { return picture; }
+  bool SaveDrawWindowBitmap(const std::string& path) override;
   bool OpenUrl(const std::string& url) override {
     openedUrls.push_back(url);
     return canOpenUrls;
@@ -58,6 +63,11 @@ class HeadlessUi : public Ui {
   std::vector<OpenFileRequest> openFileRequests;
   std::vector<std::string> openedUrls;
   bool canOpenUrls = true;
+  std::string mouseBox;
+  std::vector<std::pair<int, int>> popups;
+  // What the drawing window shows; the bitmap file is written as a plain 24-bit bitmap of it.
+  std::optional<WindowPicture> picture;
+  std::vector<std::string> savedBitmaps;
 
  private:
   std::ostream* log_;

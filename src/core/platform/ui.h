@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/window_picture.h"
+
 namespace plenmar {
 
 // The progress bar at the foot of the main window.
@@ -38,6 +40,11 @@ enum MessageAnswer : int {
   kAnswerNo = 7,
 };
 
+// Pointers of the drawing window besides the settings' arrow (0) and cross hair (2).
+inline constexpr int kHourglassPointer = 11;
+inline constexpr int kCustomPointer = 99;     // the program's own picture
+inline constexpr int kAnalysisPointer = 199;  // its picture while Analyse waits for a pick
+
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -51,8 +58,7 @@ class Ui {
   virtual void SetStatusCaption(const std::string& caption) = 0;
   // Lets pending window events run once.
   virtual void ProcessEvents() = 0;
-  // The pointer over the drawing window: 0 default, 2 cross hair, 11 hourglass, 99 the
-  // program's own graphic pointer.
+  // The pointer over the drawing window: 0 default, 2 cross hair, or one of the above.
   virtual void SetDrawingPointer(int pointer) = 0;
   // Gives the drawing window the keyboard focus.
   virtual void FocusDrawWindow() = 0;
@@ -64,6 +70,16 @@ class Ui {
   virtual bool OpenUrl(const std::string& url) = 0;
   // The Open dialog; nothing when it is cancelled.
   virtual std::optional<OpenFileChoice> ChooseOpenFile(const OpenFileRequest& request) = 0;
+  // The pointer readout on the button bar.
+  virtual void SetMouseBoxCaption(const std::string& caption) = 0;
+  // The drawing window's pop-up menu at a pixel of the window; its items call back into the
+  // pointer commands.
+  virtual void ShowDrawingPopup(int x, int y) = 0;
+  // The drawing window's persistent image; nothing when there is no window.
+  virtual std::optional<WindowPicture> GrabDrawWindow() = 0;
+  // Saves the persistent image as a Windows bitmap file, replacing the file at `path` (never
+  // writing through a link there); false when it could not be written.
+  virtual bool SaveDrawWindowBitmap(const std::string& path) = 0;
 };
 
 // Seconds since local midnight, as the platform's timer gives them.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/pointer_figures.h"
 #include "view/primitives.h"
 #include "view/view_mapping.h"
 #include "viewer.h"
@@ -84,7 +85,7 @@ void drawAllElements(Viewer& v, Surface& s) {
 
   s.SetDrawMode(kNotXorPen);
   for (int32_t h : {v.draw.HighlightA, v.draw.HighlightB}) {
-    if (h <= 0) continue;
+    if (h <= 0 || h > st.ElementCount) continue;
     LoadElement(v.storeContext(), h);
     int pen = kPenHighlight;
     drawElement(v, s, pen);
@@ -96,10 +97,7 @@ void drawAllElements(Viewer& v, Surface& s) {
     return;
   }
 
-  if (v.pointer.PointerMode == kWindowArmed) {
-    s.Line(0, v.pointer.CrossY, v.view.viewWidth, v.pointer.CrossY, 0);
-    s.Line(v.pointer.CrossX, 0, v.pointer.CrossX, v.view.viewHeight, 0);
-  }
+  if (v.pointer.PointerMode == kWindowArmed) drawCrosshair(v, s);
 
   v.Yield();
   v.draw.RedrawBusy = false;

@@ -8,6 +8,7 @@
 #include "platform/helper_maths.h"
 #include "view/annotations.h"
 #include "view/fonts.h"
+#include "view/pointer_figures.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
 #include "viewer.h"
@@ -17,7 +18,6 @@ namespace plenmar {
 namespace {
 
 constexpr int kHourglass = 11;
-constexpr int kCustomPointer = 99;
 
 struct Extender {
   Viewer& v;
@@ -158,12 +158,11 @@ void zoomFit(Viewer& v, Surface& s) {
 
 namespace {
 
-void ZoomBy(Viewer& v, Surface& s, float factor) {
-  if (v.draw.RedrawBusy) return;
-  RestartYieldClock(v.yield, v.clock);
-  ClearWindow(v, s);
-  saveLastView(v.view);
-  readViewSize(v.view, s);
+constexpr float kHalfFactor = 0.7071f;
+constexpr float kDoubleFactor = 1.412f;
+
+// The scale times the factor as a 32-bit float, held within the limits with their messages.
+void ScaleBy(Viewer& v, float factor) {
   WindowView& w = v.view.cur();
   w.scale = static_cast<float>(static_cast<double>(w.scale) * factor);
   if (factor < 1 && w.scale < kMinScale) {
@@ -174,6 +173,15 @@ void ZoomBy(Viewer& v, Surface& s, float factor) {
     w.scale = kMaxScale;
     v.ui.ShowMessage(v.Messages[1077], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
   }
+}
+
+void ZoomBy(Viewer& v, Surface& s, float factor) {
+  if (v.draw.RedrawBusy) return;
+  RestartYieldClock(v.yield, v.clock);
+  ClearWindow(v, s);
+  saveLastView(v.view);
+  readViewSize(v.view, s);
+  ScaleBy(v, factor);
   centreViewBox(v.view);
   redrawAll(v, s);
 }
@@ -181,11 +189,34 @@ void ZoomBy(Viewer& v, Surface& s, float factor) {
 }  // namespace
 
 void zoomHalf(Viewer& v, Surface& s) {
-  ZoomBy(v, s, 0.7071f);
+  ZoomBy(v, s, kHalfFactor);
 }
 
 void zoomDouble(Viewer& v, Surface& s) {
-  ZoomBy(v, s, 1.412f);
+  ZoomBy(v, s, kDoubleFactor);
+}
+
+void zoomWheel(Viewer& v, Surface& s, int notches, double px, double py) {
+  const int16_t mode = v.pointer.PointerMode;
+  // A redraw would take away a rubber band or a pan line half drawn.
+  const bool figureShown = mode != kPointerIdle && mode != kWindowArmed && mode != kCentreArmed;
+  if (v.draw.RedrawBusy || notches == 0 || figureShown) return;
+  RestartYieldClock(v.yield, v.clock);
+  v.view.currentWindow = 0;
+  saveLastView(v.view);
+  readViewSize(v.view, s);
+  WindowView& w = v.view.cur();
+  const double u = (px - w.originX) / w.scale, vv = (w.originY - py) / w.scale;
+  for (int i = 0; i < std::abs(notches); ++i) {
+    const float before = w.scale;
+    ScaleBy(v, notches > 0 ? kDoubleFactor : kHalfFactor);
+    if (w.scale == before) break;
+  }
+  w.originX = px - u * w.scale;
+  w.originY = py + vv * w.scale;
+  w.gravityWorld = v.view.GravityField / w.scale;
+  ClearWindow(v, s);
+  redrawAll(v, s);
 }
 
 void zoomLast(Viewer& v, Surface& s) {
@@ -217,15 +248,13 @@ void zoomWindowArm(Viewer& v, Surface& s) {
   p.CornerX = p.CrossX;
   p.CornerY = p.CrossY;
   p.PointerMode = kWindowArmed;
-  p.SavedStatusText = v.status.StatusText;
+  p.SavedStatusCaption = v.status.StatusText;
   v.status.StatusText = v.Messages[715];
   ShowStatus(v.status, v.ui);
   readViewSize(v.view, s);
-  s.SetDrawMode(kNotXorPen);
   v.ui.SetDrawingPointer(kCustomPointer);
-  if (v.options.ZoomDotted) s.SetDrawStyle(DrawStyle::Dot);
-  s.Line(0, p.CrossY, v.view.viewWidth, p.CrossY, 0);
-  s.Line(p.CrossX, 0, p.CrossX, v.view.viewHeight, 0);
+  drawCrosshair(v, s);
+  s.Refresh();
 }
 
 void screenCentreArm(Viewer& v, Surface&) {

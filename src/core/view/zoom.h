@@ -22,6 +22,11 @@ void zoomWindowArm(Viewer& v, Surface& s);
 // Arms Screen Centre: the next click places the world origin.
 void screenCentreArm(Viewer& v, Surface& s);
 
+// The mouse wheel: each notch zooms in (positive) or out (negative) by the factors of Double
+// and Half, about the pixel (px, py), whose drawing point stays where it is. The view before is
+// kept for Last; the limits and their messages are those of Half and Double.
+void zoomWheel(Viewer& v, Surface& s, int notches, double px, double py);
+
 // The second corner of Zoom Window, in projected drawing units.
 void zoomWindowFinish(Viewer& v, Surface& s, double ua, double va, double ub, double vb);
 // The click of Screen Centre, in pixels.

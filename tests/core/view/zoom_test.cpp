@@ -159,7 +159,7 @@ TEST(ZoomWindow, ArmingDrawsTheCrossAndAsksForTheFirstCorner) {
   zoomWindowArm(f.v, f.surface);
   EXPECT_EQ(f.v.pointer.PointerMode, kWindowArmed);
   EXPECT_EQ(f.v.pointer.CornerX, 50);
-  EXPECT_EQ(f.v.pointer.SavedStatusText, "before");
+  EXPECT_EQ(f.v.pointer.SavedStatusCaption, "before");
   EXPECT_EQ(f.ui.statusCaption, " Pick first position for Window");
   const auto lines = f.surface.Of(Call::Op::Line);
   ASSERT_EQ(lines.size(), 2u);

@@ -1,0 +1,29 @@
+// The mouse in the drawing window: the pointer readout, Zoom Window's crosshair and rubber
+// band, Screen Centre, the middle-button pan, the pop-up menu and the clicks of the pick
+// commands. Buttons are the bits kLeftButton, kRightButton and kMiddleButton; a move carries
+// the buttons held, a press or a release the button that changed.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+void drawWindowMouseDown(Viewer& v, Surface& s, int index, int button, int shift, double x,
+                         double y);
+void drawWindowMouseMove(Viewer& v, Surface& s, int index, int buttons, int shift, double x,
+                         double y);
+void drawWindowMouseUp(Viewer& v, Surface& s, int index, int button, int shift, double x,
+                       double y);
+
+// Works out the pointer in projected drawing units and on the z = 0 plane.
+void updatePointerPosition(Viewer& v, int index, double x, double y);
+
+// The readout of the button bar: "X<x>\nY<y>" on the plane.
+std::string pointerReadout(const Viewer& v);
+
+// The pointer of the drawing window as the settings choose it, with a solid line style.
+void restorePointer(Viewer& v, Surface& s);
+
+}  // namespace plenmar

@@ -1,0 +1,81 @@
+// The bitmap and metafile captures of the drawing window.
+#include "output/screen_capture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "app/status_line.h"
+#include "output/atomic_file.h"
+#include "output/metafile_writer.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+// The folder is made when missing; a failure shows when the file is written.
+void MakeFolder(const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+}
+
+void Begin(Viewer& v) {
+  v.ui.SetDrawingPointer(kHourglassPointer);
+  v.ui.ProcessEvents();
+}
+
+void End(Viewer& v, bool written, const std::string& path) {
+  if (!written) v.ui.SetStatusCaption(" Could not write " + path);
+  v.ui.SetDrawingPointer(v.options.DrawingPointer);
+  v.ui.ProcessEvents();
+}
+
+}  // namespace
+
+std::string CaptureName(const std::string& openPath) {
+  std::string name = openPath.substr(openPath.rfind('/') + 1);
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (const size_t at = lower.find(".geo"); at != std::string::npos) name.resize(at);
+  return name;
+}
+
+std::string BitmapCapturePath(const Viewer& v) {
+  return v.paths.InstallDirectory + "Bitmaps/" + CaptureName(v.files.PendingOpenPath) + ".bmp";
+}
+
+std::string MetafileCapturePath(const Viewer& v) {
+  return v.paths.InstallDirectory + "Metafiles/" + CaptureName(v.files.PendingOpenPath) +
+         ".emf";
+}
+
+bool SaveBitmapCapture(Viewer& v) {
+  Begin(v);
+  const std::string path = BitmapCapturePath(v);
+  MakeFolder(v.paths.InstallDirectory + "Bitmaps");
+  v.ui.ProcessEvents();
+  const bool written = v.ui.SaveDrawWindowBitmap(path);
+  // The beep is the acknowledgement, so it sounds only for a file that is there.
+  if (written) ErrorBeep(v.status, v.ui);
+  End(v, written, path);
+  return written;
+}
+
+bool SaveMetafileCapture(Viewer& v) {
+  Begin(v);
+  const std::string path = MetafileCapturePath(v);
+  MakeFolder(v.paths.InstallDirectory + "Metafiles");
+  v.ui.ProcessEvents();
+  bool written = false;
+  if (const std::optional<WindowPicture> picture = v.ui.GrabDrawWindow()) {
+    if (const std::optional<std::string> bytes = BuildCaptureMetafile(*picture))
+      written = WriteFileReplacing(path, *bytes);
+  }
+  End(v, written, path);
+  return written;
+}
+
+}  // namespace plenmar

@@ -1,0 +1,23 @@
+// Ctrl+B and Ctrl+H: the drawing window saved as a bitmap or an enhanced metafile beside the
+// program, named after the drawing on show.
+#pragma once
+
+#include <string>
+
+namespace plenmar {
+
+struct Viewer;
+
+// The file name of the drawing without its folder, cut before the first ".geo" in any case;
+// empty with no drawing open.
+std::string CaptureName(const std::string& openPath);
+
+// <install>/Bitmaps/<name>.bmp and <install>/Metafiles/<name>.emf.
+std::string BitmapCapturePath(const Viewer& v);
+std::string MetafileCapturePath(const Viewer& v);
+
+// Each returns whether the file was written; a failure is said on the status line.
+bool SaveBitmapCapture(Viewer& v);
+bool SaveMetafileCapture(Viewer& v);
+
+}  // namespace plenmar

@@ -1,0 +1,66 @@
+// Crosshair, rubber band and pan figures in the not-xor pen.
+#include "view/pointer_figures.h"
+
+#include <cmath>
+
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+constexpr Colour kForeColour = 0;
+constexpr Colour kPanMarkerColour = 19;  // red 19, green 0, blue 0
+
+int Px(double value) {
+  return static_cast<int>(std::lround(value));
+}
+
+// The zoom window's figures share one style, so that each second drawing matches the first.
+void ZoomFigurePen(const Viewer& v, Surface& s) {
+  s.SetDrawMode(kNotXorPen);
+  s.SetDrawWidth(1);
+  s.SetDrawStyle(v.options.ZoomDotted ? DrawStyle::Dot : DrawStyle::Solid);
+}
+
+}  // namespace
+
+void drawCrosshair(Viewer& v, Surface& s) {
+  ZoomFigurePen(v, s);
+  const PointerState& p = v.pointer;
+  s.Line(0, Px(p.CrossY), v.view.viewWidth, Px(p.CrossY), kForeColour);
+  s.Line(Px(p.CrossX), 0, Px(p.CrossX), v.view.viewHeight, kForeColour);
+}
+
+void drawRubberBand(Viewer& v, Surface& s) {
+  ZoomFigurePen(v, s);
+  const PointerState& p = v.pointer;
+  const int x1 = Px(p.CornerX), y1 = Px(p.CornerY), x2 = Px(p.CrossX), y2 = Px(p.CrossY);
+  // Each side leaves out its end pixel, which is where the next side starts: every corner
+  // is drawn once.
+  s.Line(x1, y1, x2, y1, kForeColour);
+  s.Line(x2, y1, x2, y2, kForeColour);
+  s.Line(x2, y2, x1, y2, kForeColour);
+  s.Line(x1, y2, x1, y1, kForeColour);
+}
+
+void drawPanMarker(Viewer& v, Surface& s, double x, double y) {
+  s.SetDrawMode(kNotXorPen);
+  s.SetDrawWidth(1);
+  s.SetDrawStyle(DrawStyle::Solid);
+  const double g = v.view.GravityField;
+  s.Circle(x, y, g, kPanMarkerColour);
+  s.Circle(x, y, g / 3, kPanMarkerColour);
+  s.Line(Px(x - g + 1), Px(y), Px(x + g), Px(y), kPanMarkerColour);
+  s.Line(Px(x), Px(y + g - 1), Px(x), Px(y - g), kPanMarkerColour);
+}
+
+void drawPanLine(Viewer& v, Surface& s, double x, double y) {
+  s.SetDrawMode(kNotXorPen);
+  s.SetDrawWidth(1);
+  s.SetDrawStyle(DrawStyle::Solid);
+  const PointerState& p = v.pointer;
+  s.Line(Px(p.PanStartX), Px(p.PanStartY), Px(x), Px(y), kForeColour);
+}
+
+}  // namespace plenmar

@@ -1,0 +1,20 @@
+// The temporary figures of the pointer: crosshair, rubber band, pan marker and pan line. Each
+// is drawn with the not-xor pen, so drawing it a second time removes it.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+// Two lines across the whole window through (CrossX, CrossY).
+void drawCrosshair(Viewer& v, Surface& s);
+// The rectangle from (CornerX, CornerY) to (CrossX, CrossY).
+void drawRubberBand(Viewer& v, Surface& s);
+// Two circles and a cross round (x, y), sized by the gravity field.
+void drawPanMarker(Viewer& v, Surface& s, double x, double y);
+// The line from the pan's start to (x, y).
+void drawPanLine(Viewer& v, Surface& s, double x, double y);
+
+}  // namespace plenmar
