@@ -208,9 +208,8 @@ void zoomWheel(Viewer& v, Surface& s, int notches, double px, double py) {
   WindowView& w = v.view.cur();
   const double u = (px - w.originX) / w.scale, vv = (w.originY - py) / w.scale;
   for (int i = 0; i < std::abs(notches); ++i) {
-    const float before = w.scale;
     ScaleBy(v, notches > 0 ? kDoubleFactor : kHalfFactor);
-    if (w.scale == before) break;
+    if (w.scale == kMaxScale || w.scale == kMinScale) break;  // one message is enough
   }
   w.originX = px - u * w.scale;
   w.originY = py + vv * w.scale;

@@ -5,6 +5,9 @@
 
 #include "drawing_fixture.h"
 #include "view/screen_commands.h"
+#include "view/view_mapping.h"
+
+#include <cmath>
 
 namespace plenmar {
 namespace {
@@ -224,3 +227,65 @@ TEST(ScreenCommands, BackgroundSavesTheColourPlusOne) {
 
 }  // namespace
 }  // namespace plenmar
+
+namespace plenmar::test {
+namespace {
+
+struct WheelCase {
+  const char* name;
+  int notches;
+  double px, py;
+};
+
+class WheelZoom : public ::testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelZoom, KeepsThePointUnderThePointer) {
+  const WheelCase& c = GetParam();
+  DrawingFixture f(400, 300);
+  f.SetView(2, 200, 150);
+  const double u = (c.px - 200) / 2, v = (150 - c.py) / 2;
+  zoomWheel(f.v, f.surface, c.notches, c.px, c.py);
+  int32_t sx = 0, sy = 0;
+  worldToScreen(f.v.view, u, v, 0, sx, sy);
+  EXPECT_EQ(sx, static_cast<int32_t>(c.px));
+  EXPECT_EQ(sy, static_cast<int32_t>(c.py));
+  const float expected = c.notches > 0 ? 2 * 1.412f : 2 * 0.7071f;
+  if (std::abs(c.notches) == 1) {
+    EXPECT_EQ(f.v.view.cur().scale, expected);
+  }
+  EXPECT_EQ(f.v.view.cur().lastScale, 2) << "Last goes back to the view before";
+  EXPECT_FALSE(f.surface.Of(Call::Op::Clear).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Notches, WheelZoom,
+                         ::testing::Values(WheelCase{"InAtCorner", 1, 37, 211},
+                                           WheelCase{"OutAtCorner", -1, 390, 12},
+                                           WheelCase{"ThreeIn", 3, 120, 80},
+                                           WheelCase{"TwoOut", -2, 300, 290}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WheelZoomLimits, StopAtTheMaximumWithItsMessage) {
+  DrawingFixture f(400, 300);
+  f.SetView(95000, 200, 150);
+  zoomWheel(f.v, f.surface, 3, 100, 100);
+  EXPECT_EQ(f.v.view.cur().scale, 95400);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ui.messages[0].text, "Zoom is at Maximum");
+}
+
+TEST(WheelZoomLimits, NotWhileABandOrAPanIsShown) {
+  DrawingFixture f(400, 300);
+  f.SetView(2, 200, 150);
+  for (int16_t mode : {kWindowCorner, kWindowBand, kPanDrag}) {
+    f.v.pointer.PointerMode = mode;
+    zoomWheel(f.v, f.surface, 1, 100, 100);
+    EXPECT_EQ(f.v.view.cur().scale, 2) << mode;
+  }
+  f.v.pointer.PointerMode = kPointerIdle;
+  f.v.draw.RedrawBusy = true;
+  zoomWheel(f.v, f.surface, 1, 100, 100);
+  EXPECT_EQ(f.v.view.cur().scale, 2);
+}
+
+}  // namespace
+}  // namespace plenmar::test

@@ -1,0 +1,147 @@
+// The key table of the drawing window, the translated shortcut list and the yes/no keys.
+#include "interact/key_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "drawing_fixture.h"
+#include "view/zoom.h"
+
+namespace plenmar::test {
+namespace {
+
+struct KeyFixture : DrawingFixture {
+  KeyFixture() : DrawingFixture(400, 300) {
+    Add(kLine, {0, -50, -30, 0, 50, 30, 0});
+    SetView(2, 200, 150);
+    v.hooks.showRotation = [this] { ++rotations; };
+    v.hooks.rotationAvailable = [] { return true; };
+    v.hooks.toggleLog = [this] { ++logToggles; };
+  }
+  void Press(int key) { drawWindowKeyPress(v, surface, 0, key); }
+  int rotations = 0;
+  int logToggles = 0;
+};
+
+using Check = std::function<bool(const KeyFixture&)>;
+
+struct KeyCase {
+  const char* name;
+  int key;
+  Check done;
+};
+
+const Check kAxesOff = [](const KeyFixture& f) { return !f.v.draw.AxesVisible; };
+const Check kEndsOn = [](const KeyFixture& f) { return f.v.draw.EndpointsVisible; };
+const Check kDoubled = [](const KeyFixture& f) { return f.v.view.cur().scale == 2 * 1.412f; };
+const Check kHalved = [](const KeyFixture& f) { return f.v.view.cur().scale == 2 * 0.7071f; };
+const Check kFitted = [](const KeyFixture& f) { return f.v.view.cur().scale != 2; };
+const Check kLast = [](const KeyFixture& f) { return f.v.view.cur().lastScale == 2; };
+const Check kArmed = [](const KeyFixture& f) { return f.v.pointer.PointerMode == kWindowArmed; };
+const Check kRedrawn = [](const KeyFixture& f) { return !f.surface.Of(Call::Op::Clear).empty(); };
+const Check kRotation = [](const KeyFixture& f) { return f.rotations == 1; };
+const Check kLog = [](const KeyFixture& f) { return f.logToggles == 1; };
+const Check kNothing = [](const KeyFixture& f) {
+  return f.surface.calls.empty() && f.rotations == 0 && f.v.pointer.PointerMode == 0 &&
+         f.v.view.cur().scale == 2;
+};
+
+class KeyTable : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTable, EachKeyRunsItsCommand) {
+  KeyFixture f;
+  f.surface.calls.clear();
+  f.Press(GetParam().key);
+  EXPECT_TRUE(GetParam().done(f));
+  EXPECT_GT(f.ui.eventTurns, 0) << "pending events run after every key";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTable,
+    ::testing::Values(KeyCase{"A", 'A', kAxesOff}, KeyCase{"a", 'a', kAxesOff},
+                      KeyCase{"CtrlE", 5, kEndsOn}, KeyCase{"e", 'e', kEndsOn},
+                      KeyCase{"d", 'd', kDoubled}, KeyCase{"H", 'H', kHalved},
+                      KeyCase{"f", 'f', kFitted}, KeyCase{"W", 'W', kLast},
+                      KeyCase{"z", 'z', kArmed}, KeyCase{"r", 'r', kRedrawn},
+                      KeyCase{"v", 'v', kRotation}, KeyCase{"CtrlO", 15, kLog},
+                      KeyCase{"Unlisted", 'q', kNothing}, KeyCase{"Digit", '7', kNothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TranslatedKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(TranslatedKeys, ActByTheirPlaceInTheList) {
+  KeyFixture f;
+  f.v.LanguageFileLoaded = true;
+  f.v.Messages.Set(1098, "BACDFHMRSTUWZPLVE");
+  f.surface.calls.clear();
+  f.Press(GetParam().key);
+  EXPECT_TRUE(GetParam().done(f));
+}
+
+INSTANTIATE_TEST_SUITE_P(List, TranslatedKeys,
+                         ::testing::Values(KeyCase{"bOpensRotation", 'b', kRotation},
+                                           KeyCase{"BOpensRotation", 'B', kRotation},
+                                           KeyCase{"VDoesNothing", 'V', kNothing},
+                                           KeyCase{"vDoesNothing", 'v', kNothing},
+                                           KeyCase{"aAxes", 'a', kAxesOff},
+                                           KeyCase{"fFit", 'f', kFitted},
+                                           KeyCase{"EEnds", 'E', kEndsOn}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Keys, VIsIgnoredWhileTheRotateItemIsHidden) {
+  KeyFixture f;
+  f.v.hooks.rotationAvailable = [] { return false; };
+  f.Press('V');
+  EXPECT_EQ(f.rotations, 0);
+}
+
+TEST(Keys, OnlyEscapeWhileARedrawRuns) {
+  KeyFixture f;
+  f.v.draw.RedrawBusy = true;
+  f.v.pointer.PickStep = 1;
+  f.surface.calls.clear();
+  f.Press('F');
+  EXPECT_TRUE(f.surface.calls.empty());
+  EXPECT_EQ(f.v.view.cur().scale, 2);
+  f.Press(27);
+  EXPECT_EQ(f.v.pointer.PickStep, 0);
+  EXPECT_TRUE(f.v.store.AbortFlag);
+  EXPECT_FALSE(f.v.draw.RedrawBusy);
+}
+
+TEST(Keys, CtrlRDrawsInMergePenNotWithoutAxesAndPutsCopyPenBack) {
+  KeyFixture f;
+  f.surface.calls.clear();
+  f.Press(18);
+  const auto lines = f.surface.Of(Call::Op::Line);
+  ASSERT_EQ(lines.size(), 1u) << "the line, and no axes";
+  EXPECT_EQ(lines[0].mode, kMergePenNot);
+  EXPECT_EQ(f.v.draw.RedrawDrawMode, kCopyPen);
+}
+
+struct AnswerCase {
+  const char* yes;
+  int key;
+  int16_t answer;
+};
+
+class YesNoKeys : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(YesNoKeys, ReleasedKeysRecordTheAnswer) {
+  const AnswerCase& c = GetParam();
+  KeyFixture f;
+  f.v.Messages.Set(1055, c.yes);
+  drawWindowKeyUp(f.v, 0, c.key, 0);
+  EXPECT_EQ(f.v.pointer.DialogAnswer, c.answer) << c.yes << " " << static_cast<char>(c.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, YesNoKeys,
+    ::testing::Values(AnswerCase{"Y", 'Y', 6}, AnswerCase{"Y", 'N', 7}, AnswerCase{"Y", 'J', 0},
+                      AnswerCase{"J", 'J', 6}, AnswerCase{"O", 'O', 6}, AnswerCase{"Y", 'O', 0},
+                      AnswerCase{"S", 'S', 6}, AnswerCase{"J", 'Y', 6},
+                      AnswerCase{"Y", 'Q', 0}));
+
+}  // namespace
+}  // namespace plenmar::test

@@ -1,0 +1,318 @@
+// The pointer state machine: Zoom Window, Screen Centre, the pan, the pop-up, the readout.
+#include "interact/pointer_events.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "interact/cancel_command.h"
+#include "pointer_test_support.h"
+#include "view/view_mapping.h"
+#include "view/zoom.h"
+
+namespace plenmar::test {
+namespace {
+
+using E = MouseEvent;
+constexpr int L = kLeftButton, R = kRightButton, M = kMiddleButton;
+
+// A 400 x 300 window at scale 2 with the origin in the middle and one line to draw.
+struct PointerFixture : DrawingFixture {
+  PointerFixture() : DrawingFixture(400, 300) {
+    Add(kLine, {0, -50, -30, 0, 50, 30, 0});
+    SetView(2, 200, 150);
+    status.StatusText = "before";
+    ShowStatus(status, ui);
+  }
+  // Arms Zoom Window with the pointer resting at (x, y).
+  void Arm(double x, double y) {
+    Play(*this, {{E::Move, 0, x, y}});
+    zoomWindowArm(v, surface);
+  }
+  StatusLine& status = v.status;
+};
+
+TEST(ZoomWindow, DragZoomsToTheBandAndRestoresThePrompt) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Move, 0, 120, 90}, {E::Down, L, 120, 90}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCorner);
+  EXPECT_EQ(f.ui.statusCaption, " Pick second position for Window");
+  EXPECT_TRUE(ShownFigures(f.surface).empty()) << "the crosshair goes when the corner is taken";
+  Play(f, {{E::Move, L, 160, 130}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand);
+  EXPECT_EQ(ShownFigures(f.surface).size(), 4u) << "the band's four sides";
+  Play(f, {{E::Move, L, 200, 150}});
+  EXPECT_TRUE(ShowsLine(f.surface, 120, 90, 200, 90));
+  EXPECT_FALSE(ShowsLine(f.surface, 120, 90, 160, 90)) << "the old band is removed";
+  f.surface.calls.clear();
+  Play(f, {{E::Up, L, 200, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.ui.statusCaption, " before");
+  // The band (-40..0 by 0..30 in drawing units) fills the window: its centre is the centre.
+  int32_t sx = 0, sy = 0;
+  worldToScreen(f.v.view, -20, 15, 0, sx, sy);
+  EXPECT_NEAR(sx, 200, 1);
+  EXPECT_NEAR(sy, 150, 1);
+  EXPECT_GT(f.v.view.cur().scale, 2.f);
+  EXPECT_EQ(f.v.view.cur().lastScale, 2) << "the view before is kept for Last";
+}
+
+TEST(ZoomWindow, TwoClicksGiveTheWindowToo) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Down, L, 100, 100}, {E::Up, L, 100, 100}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCorner) << "a click without a move is no band";
+  Play(f, {{E::Move, 0, 150, 140}, {E::Down, L, 150, 140}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand) << "the second press does nothing";
+  Play(f, {{E::Up, L, 150, 140}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_GT(f.v.view.cur().scale, 2.f);
+}
+
+TEST(ZoomWindow, WithWaitMouseUpADragShowsCoordinatesNotABand) {
+  PointerFixture f;
+  f.v.options.WaitMouseUp = true;
+  ApplyOptions(f.v);
+  f.SetView(2, 200, 150);
+  f.Arm(100, 100);
+  Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 140, 120}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCornerWaitUp);
+  EXPECT_EQ(f.ui.mouseBox, "X-30.0000\nY15.0000");
+  EXPECT_EQ(ShownFigures(f.surface).size(), 0u);
+  Play(f, {{E::Up, L, 140, 120}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCorner);
+  Play(f, {{E::Move, 0, 160, 130}, {E::Down, L, 160, 130}, {E::Up, L, 160, 130}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_GT(f.v.view.cur().scale, 2.f);
+}
+
+TEST(ZoomWindow, ABandUnderTwoPixelsNeverCompletes) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 101, 150}, {E::Up, L, 101, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand);
+  EXPECT_EQ(f.v.view.cur().scale, 2);
+  Play(f, {{E::Move, 0, 102, 150}, {E::Up, L, 102, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle) << "the next release with 2 pixels does";
+  EXPECT_GT(f.v.view.cur().scale, 2.f);
+}
+
+TEST(ZoomWindow, RightReleaseAbandonsTheBandAndKeepsTheView) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 150, 150}, {E::Up, R, 150, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.view.cur().scale, 2);
+  EXPECT_EQ(f.v.view.cur().originX, 200);
+  EXPECT_EQ(f.ui.statusCaption, " before");
+  EXPECT_TRUE(ShownFigures(f.surface).empty()) << "the band is taken away";
+  EXPECT_EQ(f.ui.drawingPointer, f.v.options.DrawingPointer);
+}
+
+TEST(ZoomWindow, RightPressAtTheFirstCornerAbandonsWithAnEmptyPrompt) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Down, R, 100, 100}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.ui.statusCaption, "");
+  EXPECT_TRUE(ShownFigures(f.surface).empty());
+  EXPECT_TRUE(f.ui.popups.empty()) << "the press that abandons opens no menu";
+}
+
+TEST(ZoomWindow, CrosshairFollowsThePointerAndLeavesNoTrail) {
+  PointerFixture f;
+  f.Arm(50, 60);
+  EXPECT_TRUE(ShowsLine(f.surface, 0, 60, 400, 60));
+  Play(f, {{E::Move, 0, 70, 80}, {E::Move, 0, 90, 100}});
+  const auto shown = ShownFigures(f.surface);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(ShowsLine(f.surface, 0, 100, 400, 100));
+  EXPECT_TRUE(ShowsLine(f.surface, 90, 0, 90, 300));
+  EXPECT_EQ(f.ui.mouseBox, "") << "no readout while the crosshair moves";
+}
+
+TEST(ZoomWindow, TheFirstCornerRemovesTheCrosshairWhereItStood) {
+  // A press without a move before it: the crosshair is still at the last pointer position.
+  PointerFixture f;
+  f.Arm(50, 60);
+  Play(f, {{E::Down, L, 70, 80}});
+  EXPECT_TRUE(ShownFigures(f.surface).empty());
+  EXPECT_EQ(f.v.pointer.CornerX, 70);
+  EXPECT_EQ(f.v.pointer.CornerY, 80);
+}
+
+TEST(ZoomWindow, EscapeDuringTheBandKeepsIt) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 150, 150}});
+  cancelCommand(f.v, f.surface);
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand);
+  EXPECT_EQ(ShownFigures(f.surface).size(), 4u);
+  Play(f, {{E::Up, L, 150, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle) << "the band still completes";
+}
+
+TEST(ZoomWindow, ClicksDuringARedrawAreDropped) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  f.v.draw.RedrawBusy = true;
+  f.surface.calls.clear();
+  Play(f, {{E::Down, L, 120, 120}, {E::Move, L, 150, 150}, {E::Up, L, 150, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kWindowArmed);
+  EXPECT_TRUE(f.surface.calls.empty());
+}
+
+class ScreenCentre : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScreenCentre, EitherButtonPlacesTheOrigin) {
+  PointerFixture f;
+  screenCentreArm(f.v, f.surface);
+  EXPECT_EQ(f.ui.statusCaption, " Pick New Screen Centre");
+  Play(f, {{E::Move, 0, 30, 40}});
+  EXPECT_EQ(f.ui.mouseBox, "X-85.0000\nY55.0000") << "the readout runs while armed";
+  Play(f, {{E::Down, GetParam(), 30, 40}});
+  EXPECT_EQ(f.v.view.cur().originX, 30);
+  EXPECT_EQ(f.v.view.cur().originY, 40);
+  EXPECT_EQ(f.v.view.cur().scale, 2);
+  EXPECT_EQ(f.v.view.cur().lastOriginX, 200);
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.ui.statusCaption, "");
+  EXPECT_TRUE(f.ui.popups.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ScreenCentre, ::testing::Values(kLeftButton, kRightButton));
+
+TEST(Pan, MovesTheOriginByTheDragAndRedraws) {
+  PointerFixture f;
+  Play(f, {{E::Move, 0, 100, 100}, {E::Down, M, 100, 100}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPanDrag);
+  // The marker: circles of the gravity field and a third of it, a cross, in colour 19.
+  const auto shown = ShownFigures(f.surface);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_TRUE(ShowsLine(f.surface, 93, 100, 108, 100));
+  EXPECT_TRUE(ShowsLine(f.surface, 100, 107, 100, 92));
+  for (const Call& c : shown) EXPECT_EQ(c.colour, 19);
+  Play(f, {{E::Move, M, 110, 95}, {E::Move, M, 130, 90}});
+  EXPECT_TRUE(ShowsLine(f.surface, 100, 100, 130, 90));
+  EXPECT_FALSE(ShowsLine(f.surface, 100, 100, 110, 95));
+  f.surface.calls.clear();
+  Play(f, {{E::Up, M, 130, 90}});
+  EXPECT_EQ(f.v.view.cur().originX, 230);
+  EXPECT_EQ(f.v.view.cur().originY, 140);
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_FALSE(f.surface.Of(Call::Op::Clear).empty()) << "the redraw clears marker and line";
+  EXPECT_EQ(f.v.view.cur().lastOriginX, 0) << "a pan is no view for Last";
+}
+
+TEST(Pan, APressDuringARedrawIsIgnored) {
+  PointerFixture f;
+  f.v.draw.RedrawBusy = true;
+  Play(f, {{E::Down, M, 100, 100}, {E::Move, M, 150, 150}, {E::Up, M, 150, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.view.cur().originX, 200) << "the origin does not move mid-drawing";
+}
+
+TEST(Pan, AMiddlePressFirstAbandonsAnArmedZoomWindow) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 150, 150}, {E::Down, M, 150, 150}});
+  EXPECT_EQ(f.v.pointer.PointerMode, kPanDrag);
+  EXPECT_EQ(f.ui.statusCaption, " before");
+  EXPECT_EQ(ShownFigures(f.surface).size(), 4u) << "only the pan marker is left";
+  for (const Call& c : ShownFigures(f.surface)) EXPECT_EQ(c.colour, 19);
+  Play(f, {{E::Up, M, 160, 150}});
+  EXPECT_EQ(f.v.view.cur().originX, 210);
+  EXPECT_EQ(f.v.view.cur().scale, 2);
+}
+
+TEST(Pan, AMiddlePressDisarmsScreenCentreWithoutMovingTheOrigin) {
+  PointerFixture f;
+  screenCentreArm(f.v, f.surface);
+  Play(f, {{E::Down, M, 50, 50}});
+  EXPECT_EQ(f.v.view.cur().originX, 200);
+  EXPECT_EQ(f.ui.statusCaption, "");
+  EXPECT_EQ(f.v.status.StatusText, "");
+  Play(f, {{E::Up, M, 50, 50}, {E::Down, L, 10, 10}});
+  EXPECT_EQ(f.v.view.cur().originX, 200) << "the next click is no centre";
+}
+
+struct RightClickCase {
+  const char* name;
+  bool noEscMenu;
+  size_t popups;
+  int16_t pickStepAfter;
+};
+
+class RightClick : public ::testing::TestWithParam<RightClickCase> {};
+
+TEST_P(RightClick, OpensThePopupOrCancels) {
+  const RightClickCase& c = GetParam();
+  PointerFixture f;
+  f.v.options.NoEscMenu = c.noEscMenu;
+  f.v.pointer.PickStep = 1;
+  Play(f, {{E::Down, R, 30, 40}});
+  EXPECT_EQ(f.ui.popups.size(), c.popups);
+  if (c.popups > 0) {
+    EXPECT_EQ(f.ui.popups[0], std::make_pair(30, 40));
+  }
+  EXPECT_EQ(f.v.pointer.PickStep, c.pickStepAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RightClick,
+                         ::testing::Values(RightClickCase{"Popup", false, 1, 1},
+                                           RightClickCase{"NoEscMenu", true, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Idle, ALeftClickWithNoCommandDoesNothing) {
+  PointerFixture f;
+  f.surface.calls.clear();
+  Play(f, {{E::Down, L, 30, 40}, {E::Up, L, 30, 40}});
+  EXPECT_TRUE(f.surface.calls.empty());
+  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+}
+
+struct ReadoutCase {
+  const char* name;
+  double angleX, angleY;  // degrees
+  double x, y, z;         // a drawing point
+};
+
+class Readout : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(Readout, CarriesThePointerBackOntoThePlane) {
+  const ReadoutCase& c = GetParam();
+  PointerFixture f;
+  f.v.view.angleX = PBDEGTORAD(c.angleX);
+  f.v.view.angleY = PBDEGTORAD(c.angleY);
+  const ScreenPoint p = worldToScreenRaw(f.v.view, c.x, c.y, c.z);
+  Play(f, {{E::Move, 0, p.x, p.y}});
+  EXPECT_NEAR(f.v.pointer.PointerPlaneX, c.x, 1e-9);
+  EXPECT_NEAR(f.v.pointer.PointerPlaneY, c.y, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Readout,
+                         ::testing::Values(ReadoutCase{"Plan", 0, 0, 12.5, -7.25, 0},
+                                           ReadoutCase{"Iso", 315, 60, 12.5, -7.25, 0},
+                                           ReadoutCase{"Turned", 30, 0, -40, 22, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Readout, ShowsTheFormattedPlanePosition) {
+  PointerFixture f;
+  Play(f, {{E::Move, 0, 201, 149}});
+  EXPECT_EQ(f.ui.mouseBox, "X0.5000\nY0.5000");
+  f.SetView(0.001f, 0, 0);
+  Play(f, {{E::Move, 0, 123.456789, 0}});
+  EXPECT_EQ(f.ui.mouseBox, "X123456.7\nY0.0000");
+}
+
+TEST(Readout, AScaleOfZeroIsTakenAsAThousandth) {
+  PointerFixture f;
+  f.SetView(0, 0, 0);
+  Play(f, {{E::Move, 0, 1, 0}});
+  EXPECT_FLOAT_EQ(f.v.view.cur().scale, 0.001f);
+  EXPECT_NEAR(f.v.pointer.PointerWorldX, 1000, 1e-3);
+}
+
+}  // namespace
+}  // namespace plenmar::test

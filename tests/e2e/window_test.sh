@@ -1,0 +1,403 @@
+#!/usr/bin/env bash
+# End-to-end run of the main window on its own X server, driven by xdotool: captures, pan,
+# Zoom Window and Zoom Last, metafile, close.
+set -u
+bin="$1"
+work="$(mktemp -d)"
+program_pid="" xvfb_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill -TERM "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  if [ -n "${PLENMAR_KEEP_PICTURES:-}" ]; then
+    mkdir -p "$PLENMAR_KEEP_PICTURES" && cp -r "$work"/. "$PLENMAR_KEEP_PICTURES"/
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+give_up() {
+  fail "$*"
+  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" | tail -n 20
+  exit 1
+}
+
+# Pictures: BMP captures, the X server's frame buffer (an XWD file, through -fbdir) and the
+# close request. Standard library only; pixels are compared as rows of B,G,R bytes.
+cat >"$work/pictures.py" <<'EOF'
+import ctypes, ctypes.util, hashlib, struct, sys
+
+def bgr(row, step):
+    if step == 3:
+        return bytes(row)
+    n = len(row) // step
+    out = bytearray(3 * n)
+    out[0::3], out[1::3], out[2::3] = row[0::step], row[1::step], row[2::step]
+    return bytes(out)
+
+def read_bmp(path):
+    """(width, height, rows top-down); ValueError until the file is a whole BMP."""
+    d = open(path, 'rb').read()
+    if len(d) < 54 or d[:2] != b'BM':
+        raise ValueError('not a BMP')
+    offset, = struct.unpack_from('<I', d, 10)
+    width, height, planes, bits, compression = struct.unpack_from('<iiHHI', d, 18)
+    if bits not in (24, 32) or compression not in (0, 3) or width <= 0 or height == 0:
+        raise ValueError('unexpected BMP: %d bits, compression %d' % (bits, compression))
+    step = bits // 8
+    stride = (width * step + 3) & ~3
+    rows = abs(height)
+    if len(d) < offset + stride * rows:
+        raise ValueError('BMP is short')
+    out = []
+    for y in range(rows):
+        src = rows - 1 - y if height > 0 else y
+        start = offset + src * stride
+        out.append(bgr(d[start:start + width * step], step))
+    return width, rows, out
+
+def read_screen(path):
+    d = open(path, 'rb').read()
+    f = struct.unpack_from('>25I', d, 0)
+    header, width, height, order, bits, line = f[0], f[4], f[5], f[7], f[11], f[12]
+    if bits != 32 or order != 0 or f[14:17] != (0xff0000, 0xff00, 0xff):
+        raise ValueError('unexpected frame buffer layout')
+    start = header + f[19] * 12
+    return width, height, [bgr(d[start + y * line:start + (y + 1) * line], 4) for y in range(height)]
+
+def region(screen, x, y, w, h):
+    sw, sh, rows = screen
+    if x < 0 or y < 0 or x + w > sw or y + h > sh:
+        raise ValueError('region outside the screen')
+    return [r[3 * x:3 * (x + w)] for r in rows[y:y + h]]
+
+def difference(w, a, b, masked=None):
+    """Count and bounding box of the pixels that differ, outside the masked box."""
+    count, box = 0, [w, len(a), -1, -1]
+    for y, (ra, rb) in enumerate(zip(a, b)):
+        if ra == rb:
+            continue
+        for x in range(w):
+            if ra[3 * x:3 * x + 3] == rb[3 * x:3 * x + 3]:
+                continue
+            if masked and masked[0] <= x < masked[2] and masked[1] <= y < masked[3]:
+                continue
+            count += 1
+            box = [min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y)]
+    return count, box
+
+def report(count, box, w, h, a, b):
+    x, y = box[0], box[1]
+    pa, pb = a[y][3 * x:3 * x + 3][::-1].hex(), b[y][3 * x:3 * x + 3][::-1].hex()
+    print('%d of %d pixels differ, within x %d..%d, y %d..%d (from the top left); '
+          'first at (%d,%d): %s against %s' % (count, w * h, box[0], box[2], box[1], box[3],
+                                                x, y, pa, pb))
+
+def compare(pa, pb):
+    wa, ha, a = read_bmp(pa)
+    wb, hb, b = read_bmp(pb)
+    if (wa, ha) != (wb, hb):
+        print('sizes differ: %dx%d against %dx%d' % (wa, ha, wb, hb))
+        return 1
+    count, box = difference(wa, a, b)
+    if count:
+        report(count, box, wa, ha, a, b)
+    return 1 if count else 0
+
+def on_screen(fb, x, y, picture, px, py):
+    """Does the screen at (x, y) show the picture? The cursor (drawn into the frame buffer by
+    the server) is ignored in a 64-pixel box around the pointer at (px, py)."""
+    w, h, rows = read_bmp(picture)
+    shown = region(read_screen(fb), x, y, w, h)
+    count, box = difference(w, rows, shown, (px - x - 32, py - y - 32, px - x + 32, py - y + 32))
+    if count:
+        report(count, box, w, h, rows, shown)
+    return 1 if count else 0
+
+def locate(fb, picture):
+    """Where the picture stands on the screen, whole and exact (keep the pointer away)."""
+    w, h, rows = read_bmp(picture)
+    sw, sh, screen = read_screen(fb)
+    # Try the rows with the most changes of colour first: a plain row matches anywhere.
+    def changes(r):
+        return sum(r[i:i + 3] != r[i + 3:i + 6] for i in range(0, len(r) - 3, 3))
+    tried = set()
+    for y in sorted(range(h), key=lambda y: -changes(rows[y]))[:8]:
+        for sy in range(y, sh - (h - y) + 1):
+            at = screen[sy].find(rows[y])
+            while at >= 0:
+                if at % 3 == 0 and (at // 3, sy - y) not in tried:
+                    x0, y0 = at // 3, sy - y
+                    tried.add((x0, y0))
+                    if x0 + w <= sw and region((sw, sh, screen), x0, y0, w, h) == rows:
+                        print(x0, y0)
+                        return 0
+                at = screen[sy].find(rows[y], at + 1)
+    return 1
+
+def digest(fb, x, y, w, h):
+    print(hashlib.sha1(b''.join(region(read_screen(fb), x, y, w, h))).hexdigest())
+    return 0
+
+def close(display, window):
+    """Ask the window to close as a window manager would: WM_DELETE_WINDOW."""
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong),
+                    ('send_event', ctypes.c_int), ('display', ctypes.c_void_p),
+                    ('window', ctypes.c_ulong), ('message_type', ctypes.c_ulong),
+                    ('format', ctypes.c_int), ('l', ctypes.c_long * 5)]
+    class Event(ctypes.Union):
+        _fields_ = [('xclient', ClientMessage), ('pad', ctypes.c_long * 24)]
+    x11 = ctypes.CDLL(ctypes.util.find_library('X11') or 'libX11.so.6')
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(Event)]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        return 1
+    e = Event()
+    e.xclient.type = 33  # ClientMessage
+    e.xclient.window = int(window)
+    e.xclient.message_type = x11.XInternAtom(dpy, b'WM_PROTOCOLS', 0)
+    e.xclient.format = 32
+    e.xclient.l[0] = x11.XInternAtom(dpy, b'WM_DELETE_WINDOW', 0)
+    ok = x11.XSendEvent(dpy, int(window), 0, 0, ctypes.byref(e))
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+    return 0 if ok else 1
+
+def main(command, *args):
+    try:
+        if command == 'size':
+            w, h, _ = read_bmp(args[0])
+            print(w, h)
+            return 0
+        if command == 'compare':
+            return compare(*args)
+        if command == 'on-screen':
+            return on_screen(args[0], *map(int, args[1:3]), args[3], *map(int, args[4:6]))
+        if command == 'locate':
+            return locate(*args)
+        if command == 'digest':
+            return digest(args[0], *map(int, args[1:5]))
+        if command == 'close':
+            return close(*args)
+    except (OSError, ValueError) as e:
+        print(e)
+        return 2
+    return 2
+
+sys.exit(main(*sys.argv[1:]))
+EOF
+pictures() { python3 "$work/pictures.py" "$@"; }
+
+# Polls a command every 0.1 s until it succeeds; false after the given number of seconds.
+wait_until() {  # seconds command...
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# A drawing of lines, a dotted line, a circle and an arc in several pens, with its view.
+write_drawing() {  # file originX originY
+  printf '%s\r\n' \
+    "ELEMENTS 7" \
+    "WINDOW##,-10,130,-20,100,$2,$3,4,0,0,0,1" \
+    "LINE,0,0,0,120,0,0,0,0,0,0" \
+    "LINE,120,0,0,120,60,0,2,0,0,0" \
+    "LINE,120,60,0,0,60,0,4,0,0,0" \
+    "LINE,0,60,0,0,0,0,0,0,0,0" \
+    "CIRCLE,30,30,0,12,0,0,0,12,0" \
+    "ARC,90,30,0,15,0,180,0,9,0,0,0" \
+    "LINE,10,10,0,110,50,0,10,0,0,-9999" >"$1"
+}
+origin_x=100 origin_y=400
+write_drawing "$work/drawing.geo" "$origin_x" "$origin_y"
+render() {  # drawing out.bmp size
+  XDG_CONFIG_HOME="$work/render-config" XDG_DATA_HOME="$work/render-data" \
+    QT_QPA_PLATFORM=offscreen "$bin" --render "$1" -o "$2" --size "$3" >"$work/render.log" 2>&1 ||
+    fail "render $(basename "$1"): $(head -c 300 "$work/render.log")"
+}
+
+# The X server picks a free display itself; -fbdir keeps its screen in a file we can read.
+mkdir -p "$work/fb"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/fb" \
+  3>"$work/dispfile" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_until 15 test -s "$work/dispfile" || give_up "Xvfb did not start: $(head -c 300 "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/dispfile")"
+fb="$work/fb/Xvfb_screen0"
+
+home="$work/home/"
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+  PLENMAR_REGISTRY="$work/none" PLENMAR_HOME="$home" QT_QPA_PLATFORM=xcb \
+  "$bin" "$work/drawing.geo" >"$work/program.log" 2>&1 &
+program_pid=$!
+bitmap="$home/Bitmaps/drawing.bmp"
+metafile="$home/Metafiles/drawing.emf"
+
+# The main window is up with the drawing when it is the only visible "Plenmar" window (the
+# splash has gone) and its caption names the file.
+main_window() {
+  kill -0 "$program_pid" 2>/dev/null || give_up "the program ended at start"
+  local ids
+  ids="$(xdotool search --onlyvisible --name '^Plenmar' 2>/dev/null)"
+  [ "$(printf '%s\n' "$ids" | grep -c .)" -eq 1 ] || return 1
+  xdotool getwindowname "$ids" 2>/dev/null | grep -q '\[drawing\]' || return 1
+  wid="$ids"
+}
+wid=""
+wait_until 20 main_window || give_up "no main window showing the drawing"
+eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+
+# Nothing tells from outside when the first picture is finished: wait until the window's
+# part of the screen stays the same for half a second.
+settled() {
+  local now
+  now="$(pictures digest "$fb" "$win_x" "$win_y" "$win_w" "$win_h")" || return 1
+  if [ "$now" = "${last_digest:-}" ]; then
+    stable=$((stable + 1))
+  else
+    stable=0 last_digest="$now"
+  fi
+  [ "$stable" -ge 5 ]
+}
+stable=0 last_digest=""
+wait_until 15 settled || fail "the window kept changing after start"
+
+# Keys go to the window under the pointer (there is no window manager) and from there to the
+# drawing, which has the focus; a third across and half down is inside the drawing for any
+# window size the program allows (the button bar is on the right, 68 pixels wide).
+xdotool mousemove $((win_x + win_w / 3)) $((win_y + win_h / 2))
+
+capture() {  # key → waits for a fresh, whole bitmap
+  rm -f "$bitmap"
+  xdotool key "$1"
+  wait_until 10 pictures size "$bitmap" >/dev/null
+}
+
+# 1. The first picture, captured with Ctrl+B, is the picture --render draws at its size.
+capture ctrl+b || give_up "Ctrl+B wrote no bitmap at $bitmap"
+[ "$(head -c 2 "$bitmap")" = "BM" ] || fail "capture: not a BMP"
+read -r draw_w draw_h < <(pictures size "$bitmap")
+size="${draw_w}x${draw_h}"
+cp "$bitmap" "$work/start.bmp"
+render "$work/drawing.geo" "$work/start-ref.bmp" "$size"
+pictures compare "$work/start.bmp" "$work/start-ref.bmp" >"$work/diff" ||
+  fail "first capture ($size) is not the rendered picture: $(cat "$work/diff")"
+
+# The drawing widget is not a native window, so xwininfo cannot tell where it is. Find it on
+# the screen instead: the captured picture, with the pointer parked outside the window, stands
+# at exactly one place. This also shows the window displays what it captured.
+park_x=$((win_x + win_w + 10)) park_y=$((win_y + win_h + 10))
+[ "$park_x" -lt 1280 ] && [ "$park_y" -lt 1024 ] || give_up "the window fills the screen"
+xdotool mousemove "$park_x" "$park_y"
+find_drawing() { read -r draw_x draw_y < <(pictures locate "$fb" "$work/start.bmp"); }
+draw_x="" draw_y=""
+wait_until 10 find_drawing && [ -n "$draw_x" ] ||
+  give_up "the captured picture is not on the screen (window ${win_w}x${win_h}+$win_x+$win_y)"
+[ "$draw_w" -ge 480 ] && [ "$draw_h" -ge 360 ] || give_up "drawing area $size is too small"
+
+# Pointer positions from here on are relative to the drawing area's top left.
+at() { echo $((draw_x + $1)) $((draw_y + $2)); }
+pointer_x=0 pointer_y=0
+move() {
+  read -r pointer_x pointer_y < <(at "$1" "$2")
+  xdotool mousemove "$pointer_x" "$pointer_y"
+}
+shows() { pictures on-screen "$fb" "$draw_x" "$draw_y" "$1" "$pointer_x" "$pointer_y" >"$work/diff"; }
+move 300 250
+
+# 2. A middle-button drag pans by the drag; the picture is that of the moved origin.
+dx=40 dy=-20
+write_drawing "$work/panned.geo" $((origin_x + dx)) $((origin_y + dy))
+render "$work/panned.geo" "$work/panned-ref.bmp" "$size"
+xdotool mousedown 2 sleep 0.05
+for step in 1 2 3 4; do
+  move $((300 + dx * step / 4)) $((250 + dy * step / 4))
+  sleep 0.05
+done
+xdotool mouseup 2
+wait_until 10 shows "$work/panned-ref.bmp" || fail "screen after the pan: $(cat "$work/diff")"
+if capture ctrl+b; then
+  cp "$bitmap" "$work/panned.bmp"
+  pictures compare "$work/panned.bmp" "$work/panned-ref.bmp" >"$work/diff" ||
+    fail "capture after the pan by ($dx,$dy): $(cat "$work/diff")"
+else
+  fail "Ctrl+B after the pan wrote no bitmap"
+fi
+
+# 3. Zoom Window on a box changes the picture; Zoom Last brings the panned view back.
+move 200 150
+xdotool key z sleep 0.1 mousedown 1 sleep 0.05
+for step in 1 2 3 4; do
+  move $((200 + 55 * step)) $((150 + 45 * step))
+  sleep 0.05
+done
+xdotool mouseup 1
+changed() { ! shows "$work/panned.bmp"; }
+wait_until 10 changed || fail "Zoom Window left the screen as it was"
+stable=0 last_digest=""
+wait_until 10 settled || fail "the window kept changing after Zoom Window"
+if capture ctrl+b; then
+  cp "$bitmap" "$work/zoomed.bmp"
+  ! pictures compare "$work/zoomed.bmp" "$work/panned.bmp" >/dev/null ||
+    fail "capture after Zoom Window is the panned picture"
+else
+  fail "Ctrl+B after Zoom Window wrote no bitmap"
+fi
+xdotool key w
+wait_until 10 shows "$work/panned.bmp" || fail "screen after Zoom Last: $(cat "$work/diff")"
+if capture ctrl+b; then
+  cp "$bitmap" "$work/last.bmp"
+  pictures compare "$work/last.bmp" "$work/panned.bmp" >"$work/diff" ||
+    fail "capture after Zoom Last is not the panned picture: $(cat "$work/diff")"
+else
+  fail "Ctrl+B after Zoom Last wrote no bitmap"
+fi
+
+# 4. Backspace saves the picture as a metafile.
+emf_whole() { [ "$(stat -c %s "$metafile" 2>/dev/null || echo 0)" -ge 88 ]; }
+xdotool key BackSpace
+if wait_until 10 emf_whole; then
+  sleep 0.2
+  [ "$(od -An -tx1 -N4 "$metafile" | tr -d ' \n')" = "01000000" ] ||
+    fail "metafile: the first record is not the header (type 1)"
+  [ "$(od -An -tx1 -j40 -N4 "$metafile" | tr -d ' \n')" = "20454d46" ] ||
+    fail "metafile: no \" EMF\" signature at byte 40"
+else
+  fail "Backspace wrote no metafile at $metafile"
+fi
+
+# 5. Still running; a close request from the window manager's side ends it.
+if kill -0 "$program_pid" 2>/dev/null; then
+  pictures close "$DISPLAY" "$wid" || fail "could not send the close request"
+  ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+  if wait_until 10 ended; then
+    wait "$program_pid"
+    rc=$?
+    program_pid=""
+    [ "$rc" -eq 0 ] || fail "the program exited with $rc after the close request"
+  else
+    fail "the program did not end after the close request"
+  fi
+else
+  fail "the program is no longer running"
+  program_pid=""
+fi
+
+if [ "$failures" -ne 0 ] && [ -s "$work/program.log" ]; then
+  sed 's/^/  program: /' "$work/program.log" | tail -n 20
+fi
+[ "$failures" -eq 0 ] && echo "all window checks passed"
+[ "$failures" -eq 0 ]
