@@ -1,0 +1,180 @@
+// The drawing window under real mouse, wheel and key events: Zoom Window, the pan, the
+// readout, the pop-up menu, the shortcut keys and the captures.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+#include <fstream>
+
+#include "application.h"
+#include "drawing_widget.h"
+#include "view/view_mapping.h"
+
+using namespace plenmar;
+
+namespace {
+
+// A fresh home and a small drawing shown at a known view: origin (100, 200), scale 4.
+struct Session {
+  QTemporaryDir dir;
+  Application app;
+  Session() {
+    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
+    qputenv("PLENMAR_HOME", (dir.path() + "/install").toLocal8Bit());
+    qputenv("PLENMAR_REGISTRY", (dir.path() + "/registry").toLocal8Bit());
+    std::ofstream((dir.path() + "/Part.GEO").toStdString(), std::ios::binary)
+        << "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
+        << "LINE,0,0,0,30,20,0,12,0\r\n"
+        << "CIRCLE,10,5,0,8,0,0,9,0\r\n";
+  }
+  bool Start() {
+    if (app.Start((dir.path() + "/Part.GEO").toStdString()).has_value()) return false;
+    drawing().setFocus();
+    return true;
+  }
+  DrawingWidget& drawing() { return app.window()->drawing(); }
+  Viewer& v() { return app.viewer(); }
+  QString path(const QString& name) const { return dir.path() + "/" + name; }
+
+  void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at) {
+    QMouseEvent e(type, QPointF(at), drawing().mapToGlobal(QPointF(at)), button, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&drawing(), &e);
+  }
+  void Drag(Qt::MouseButton button, QPoint from, QPoint to) {
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, from);
+    Mouse(QEvent::MouseButtonPress, button, button, from);
+    Mouse(QEvent::MouseMove, Qt::NoButton, button, (from + to) / 2);
+    Mouse(QEvent::MouseMove, Qt::NoButton, button, to);
+    Mouse(QEvent::MouseButtonRelease, button, Qt::NoButton, to);
+  }
+  QImage Picture() { return drawing().surface().image().copy(); }
+};
+
+int Differences(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++n;
+  return n;
+}
+
+}  // namespace
+
+class DrawingWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void zoomWindowByKeyAndDragThenLastGoesBack() {
+    Session s;
+    QVERIFY(s.Start());
+    const QImage first = s.Picture();
+    s.Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(90, 150));
+    QTest::keyClick(&s.drawing(), Qt::Key_Z);
+    QCOMPARE(s.v().pointer.PointerMode, int16_t{kWindowArmed});
+    QCOMPARE(s.app.window()->statusPanel().text(), QString(" Pick first position for Window"));
+    s.Drag(Qt::LeftButton, QPoint(90, 150), QPoint(180, 210));
+    QCOMPARE(s.v().pointer.PointerMode, int16_t{kPointerIdle});
+    QVERIFY(s.v().view.cur().scale > 4);
+    QTest::keyClick(&s.drawing(), Qt::Key_W);
+    QCOMPARE(s.v().view.cur().scale, 4.f);
+    QCOMPARE(Differences(s.Picture(), first), 0);
+  }
+
+  void middleDragPansByTheDrag() {
+    Session s;
+    QVERIFY(s.Start());
+    s.Drag(Qt::MiddleButton, QPoint(200, 150), QPoint(230, 120));
+    QCOMPARE(s.v().view.cur().originX, 130.0);
+    QCOMPARE(s.v().view.cur().originY, 170.0);
+    // The line from (0, 0) now starts at the moved origin.
+    QCOMPARE(s.Picture().pixel(130, 170) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+  }
+
+  void theReadoutFollowsThePointer() {
+    Session s;
+    QVERIFY(s.Start());
+    s.Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(110, 180));
+    auto* box = s.app.window()->findChild<QLabel*>("MouseBox");
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(), QString("X2.5000\nY5.0000"));
+  }
+
+  void aRightClickOpensThePopupWhoseEscapeCancels() {
+    Session s;
+    QVERIFY(s.Start());
+    s.v().pointer.PickStep = 1;
+    s.Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPoint(50, 60));
+    QMenu& popup = s.app.window()->popupMenu();
+    QTRY_VERIFY(popup.isVisible());
+    QStringList captions;
+    for (QAction* a : popup.actions()) captions << a->text();
+    QCOMPARE(captions, (QStringList{"&Escape", "&Continue", "&Redraw", "View XY", "View ISO",
+                                    "Ro&tate"}));
+    s.app.window()->action("mnuPopUpCancel")->trigger();
+    popup.hide();
+    QCOMPARE(s.v().pointer.PickStep, int16_t{0});
+  }
+
+  void keysToggleTheAxisAndTheMenuFollows() {
+    Session s;
+    QVERIFY(s.Start());
+    const bool before = s.v().draw.AxesVisible;
+    QTest::keyClick(&s.drawing(), Qt::Key_A);
+    QCOMPARE(s.v().draw.AxesVisible, !before);
+    QCOMPARE(s.app.window()->action("mnuWAxis")->isChecked(), !before);
+  }
+
+  void ctrlBSavesThePictureAndBackspaceTheMetafile() {
+    Session s;
+    QVERIFY(s.Start());
+    QTest::keyClick(&s.drawing(), Qt::Key_B, Qt::ControlModifier);
+    const QString bmp = s.path("install/Bitmaps/Part.bmp");
+    QVERIFY(QFile::exists(bmp));
+    QImage saved(bmp, "BMP");
+    QCOMPARE(Differences(saved.convertToFormat(QImage::Format_RGB32), s.Picture()), 0);
+    QTest::keyClick(&s.drawing(), Qt::Key_Backspace);
+    QFile emf(s.path("install/Metafiles/Part.emf"));
+    QVERIFY(emf.open(QIODevice::ReadOnly));
+    const QByteArray head = emf.read(44);
+    QCOMPARE(head.mid(40, 4), QByteArray(" EMF"));
+    // The metafile leaves the picture as it was.
+    QCOMPARE(Differences(s.Picture(), saved.convertToFormat(QImage::Format_RGB32)), 0);
+  }
+
+  void theWheelZoomsAboutThePointer() {
+    Session s;
+    QVERIFY(s.Start());
+    const QPointF at(140, 160);
+    const double u = (at.x() - 100) / 4, w = (200 - at.y()) / 4;
+    QWheelEvent e(at, s.drawing().mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&s.drawing(), &e);
+    QCOMPARE(s.v().view.cur().scale, 4 * 1.412f);
+    int32_t sx = 0, sy = 0;
+    worldToScreen(s.v().view, u, w, 0, sx, sy);
+    QCOMPARE(sx, 140);
+    QCOMPARE(sy, 160);
+  }
+
+  void screenCentreFromTheMenuTakesTheNextClick() {
+    Session s;
+    QVERIFY(s.Start());
+    s.app.window()->action("mnuWScreenCentre")->trigger();
+    s.Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(70, 80));
+    s.Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(70, 80));
+    QCOMPARE(s.v().view.cur().originX, 70.0);
+    QCOMPARE(s.v().view.cur().originY, 80.0);
+  }
+};
+
+QTEST_MAIN(DrawingWindowTest)
+#include "drawing_window_test.moc"
