@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# End-to-end run of the main window on its own X server, driven by xdotool: captures, pan,
-# Zoom Window and Zoom Last, metafile, close.
+# End-to-end run of the main window on its own Xvfb, driven by xdotool.
 set -u
-bin="$1"
+bin="$1"  # the second argument, the examples folder, is not needed: the drawing is written here
 work="$(mktemp -d)"
 program_pid="" xvfb_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill -TERM "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+stop() {  # pid: TERM, then KILL if it is still there after 5 s
+  [ -n "$1" ] || return 0
+  kill -TERM "$1" 2>/dev/null || return 0
+  local n
+  for n in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+cleanup() {  # PLENMAR_KEEP_PICTURES=folder keeps the run's pictures and logs for a look
+  stop "$program_pid"
+  stop "$xvfb_pid"
   if [ -n "${PLENMAR_KEEP_PICTURES:-}" ]; then
     mkdir -p "$PLENMAR_KEEP_PICTURES" && cp -r "$work"/. "$PLENMAR_KEEP_PICTURES"/
   fi
@@ -23,10 +32,14 @@ give_up() {
   exit 1
 }
 
+for tool in Xvfb xdotool python3; do
+  command -v "$tool" >/dev/null || give_up "$tool is missing (scripts/setup installs it)"
+done
+
 # Pictures: BMP captures, the X server's frame buffer (an XWD file, through -fbdir) and the
 # close request. Standard library only; pixels are compared as rows of B,G,R bytes.
 cat >"$work/pictures.py" <<'EOF'
-import ctypes, ctypes.util, hashlib, struct, sys
+import ctypes, ctypes.util, hashlib, struct, sys, time
 
 def bgr(row, step):
     if step == 3:
@@ -57,88 +70,116 @@ def read_bmp(path):
         out.append(bgr(d[start:start + width * step], step))
     return width, rows, out
 
-def read_screen(path):
-    d = open(path, 'rb').read()
-    f = struct.unpack_from('>25I', d, 0)
-    header, width, height, order, bits, line = f[0], f[4], f[5], f[7], f[11], f[12]
-    if bits != 32 or order != 0 or f[14:17] != (0xff0000, 0xff00, 0xff):
-        raise ValueError('unexpected frame buffer layout')
-    start = header + f[19] * 12
-    return width, height, [bgr(d[start + y * line:start + (y + 1) * line], 4) for y in range(height)]
+class Screen:
+    """The frame buffer: 32-bit pixels, B,G,R,unused in memory."""
+    def __init__(self, path):
+        self.data = d = open(path, 'rb').read()
+        f = struct.unpack_from('>25I', d, 0)
+        header, order, bits = f[0], f[7], f[11]
+        self.width, self.height, self.line = f[4], f[5], f[12]
+        if bits != 32 or order != 0 or f[14:17] != (0xff0000, 0xff00, 0xff):
+            raise ValueError('unexpected frame buffer layout')
+        self.start = header + f[19] * 12
 
-def region(screen, x, y, w, h):
-    sw, sh, rows = screen
-    if x < 0 or y < 0 or x + w > sw or y + h > sh:
-        raise ValueError('region outside the screen')
-    return [r[3 * x:3 * (x + w)] for r in rows[y:y + h]]
+    def raw(self, x, y, w):
+        at = self.start + y * self.line + 4 * x
+        return self.data[at:at + 4 * w]
+
+    def region(self, x, y, w, h, convert=True):
+        if x < 0 or y < 0 or x + w > self.width or y + h > self.height:
+            raise ValueError('region outside the screen')
+        rows = [self.raw(x, r, w) for r in range(y, y + h)]
+        return [bgr(r, 4) for r in rows] if convert else rows
 
 def difference(w, a, b, masked=None):
-    """Count and bounding box of the pixels that differ, outside the masked box."""
-    count, box = 0, [w, len(a), -1, -1]
+    """Count, bounding box and first of the pixels that differ, outside the masked box."""
+    count, box, first = 0, [w, len(a), -1, -1], None
     for y, (ra, rb) in enumerate(zip(a, b)):
         if ra == rb:
             continue
         for x in range(w):
-            if ra[3 * x:3 * x + 3] == rb[3 * x:3 * x + 3]:
+            pa, pb = ra[3 * x:3 * x + 3], rb[3 * x:3 * x + 3]
+            if pa == pb:
                 continue
             if masked and masked[0] <= x < masked[2] and masked[1] <= y < masked[3]:
                 continue
             count += 1
             box = [min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y)]
-    return count, box
+            first = first or (x, y, pa[::-1].hex(), pb[::-1].hex())
+    return count, box, first
 
-def report(count, box, w, h, a, b):
-    x, y = box[0], box[1]
-    pa, pb = a[y][3 * x:3 * x + 3][::-1].hex(), b[y][3 * x:3 * x + 3][::-1].hex()
-    print('%d of %d pixels differ, within x %d..%d, y %d..%d (from the top left); '
-          'first at (%d,%d): %s against %s' % (count, w * h, box[0], box[2], box[1], box[3],
-                                                x, y, pa, pb))
+def report(count, box, first, total, left=0):
+    print('%d of %d pixels differ, within x %d..%d, y %d..%d (from the top left); first at '
+          '(%d,%d): %s, not %s' % (count, total, box[0] + left, box[2] + left, box[1], box[3],
+                                    first[0] + left, first[1], first[3], first[2]))
 
 def compare(pa, pb):
+    """Compares a picture pa with its reference pb."""
     wa, ha, a = read_bmp(pa)
     wb, hb, b = read_bmp(pb)
     if (wa, ha) != (wb, hb):
         print('sizes differ: %dx%d against %dx%d' % (wa, ha, wb, hb))
         return 1
-    count, box = difference(wa, a, b)
+    count, box, first = difference(wa, b, a)
     if count:
-        report(count, box, wa, ha, a, b)
+        report(count, box, first, wa * ha)
     return 1 if count else 0
+
+# The button bar overlaps the drawing area's outer column, so the screen is compared a few
+# columns in from either side.
+EDGE = 4
+
+def inner(rows, w):
+    return [r[3 * EDGE:3 * (w - EDGE)] for r in rows]
 
 def on_screen(fb, x, y, picture, px, py):
     """Does the screen at (x, y) show the picture? The cursor (drawn into the frame buffer by
     the server) is ignored in a 64-pixel box around the pointer at (px, py)."""
     w, h, rows = read_bmp(picture)
-    shown = region(read_screen(fb), x, y, w, h)
-    count, box = difference(w, rows, shown, (px - x - 32, py - y - 32, px - x + 32, py - y + 32))
+    shown = inner(Screen(fb).region(x, y, w, h), w)
+    left = x + EDGE
+    count, box, first = difference(w - 2 * EDGE, inner(rows, w), shown,
+                                   (px - left - 32, py - y - 32, px - left + 32, py - y + 32))
     if count:
-        report(count, box, w, h, rows, shown)
+        report(count, box, first, w * h, EDGE)
     return 1 if count else 0
 
 def locate(fb, picture):
     """Where the picture stands on the screen, whole and exact (keep the pointer away)."""
     w, h, rows = read_bmp(picture)
-    sw, sh, screen = read_screen(fb)
+    rows = inner(rows, w)
+    screen = Screen(fb)
+    sw, sh = screen.width, screen.height
+    lines = screen.region(0, 0, sw, sh)
     # Try the rows with the most changes of colour first: a plain row matches anywhere.
     def changes(r):
         return sum(r[i:i + 3] != r[i + 3:i + 6] for i in range(0, len(r) - 3, 3))
     tried = set()
     for y in sorted(range(h), key=lambda y: -changes(rows[y]))[:8]:
         for sy in range(y, sh - (h - y) + 1):
-            at = screen[sy].find(rows[y])
+            at = lines[sy].find(rows[y])
             while at >= 0:
-                if at % 3 == 0 and (at // 3, sy - y) not in tried:
-                    x0, y0 = at // 3, sy - y
+                x0, y0 = at // 3 - EDGE, sy - y
+                if at % 3 == 0 and (x0, y0) not in tried:
                     tried.add((x0, y0))
-                    if x0 + w <= sw and region((sw, sh, screen), x0, y0, w, h) == rows:
+                    if 0 <= x0 and x0 + w <= sw and \
+                            inner(screen.region(x0, y0, w, h), w) == rows:
                         print(x0, y0)
                         return 0
-                at = screen[sy].find(rows[y], at + 1)
+                at = lines[sy].find(rows[y], at + 1)
     return 1
 
-def digest(fb, x, y, w, h):
-    print(hashlib.sha1(b''.join(region(read_screen(fb), x, y, w, h))).hexdigest())
-    return 0
+def settle(fb, x, y, w, h, quiet, limit):
+    """Waits until the screen's region has not changed for quiet seconds; 1 after limit."""
+    end, last, since = time.monotonic() + limit, None, time.monotonic()
+    while time.monotonic() < end:
+        now = hashlib.sha1(b''.join(Screen(fb).region(x, y, w, h, False))).digest()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return 0
+        time.sleep(0.05)
+    return 1
 
 def close(display, window):
     """Ask the window to close as a window manager would: WM_DELETE_WINDOW."""
@@ -183,8 +224,8 @@ def main(command, *args):
             return on_screen(args[0], *map(int, args[1:3]), args[3], *map(int, args[4:6]))
         if command == 'locate':
             return locate(*args)
-        if command == 'digest':
-            return digest(args[0], *map(int, args[1:5]))
+        if command == 'settle':
+            return settle(args[0], *map(int, args[1:5]), *map(float, args[5:7]))
         if command == 'close':
             return close(*args)
     except (OSError, ValueError) as e:
@@ -194,7 +235,9 @@ def main(command, *args):
 
 sys.exit(main(*sys.argv[1:]))
 EOF
-pictures() { python3 "$work/pictures.py" "$@"; }
+# The interpreter itself, not a version manager's wrapper script: it is started many times.
+python="$(python3 -c 'import sys; print(sys.executable)')"
+pictures() { "$python" "$work/pictures.py" "$@"; }
 
 # Polls a command every 0.1 s until it succeeds; false after the given number of seconds.
 wait_until() {  # seconds command...
@@ -221,9 +264,14 @@ write_drawing() {  # file originX originY
 }
 origin_x=100 origin_y=400
 write_drawing "$work/drawing.geo" "$origin_x" "$origin_y"
+
+# The window and --render share these settings (--render neither locks nor writes them).
+home="$work/home"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" PLENMAR_REGISTRY="$work/none"
+export PLENMAR_HOME="$home/" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 render() {  # drawing out.bmp size
-  XDG_CONFIG_HOME="$work/render-config" XDG_DATA_HOME="$work/render-data" \
-    QT_QPA_PLATFORM=offscreen "$bin" --render "$1" -o "$2" --size "$3" >"$work/render.log" 2>&1 ||
+  QT_QPA_PLATFORM=offscreen "$bin" --render "$1" -o "$2" --size "$3" >"$work/render.log" 2>&1 ||
     fail "render $(basename "$1"): $(head -c 300 "$work/render.log")"
 }
 
@@ -232,15 +280,12 @@ mkdir -p "$work/fb"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/fb" \
   3>"$work/dispfile" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_until 15 test -s "$work/dispfile" || give_up "Xvfb did not start: $(head -c 300 "$work/xvfb.log")"
+wait_until 15 test -s "$work/dispfile" ||
+  give_up "Xvfb did not start: $(head -c 300 "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/dispfile")"
 fb="$work/fb/Xvfb_screen0"
 
-home="$work/home/"
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
-  PLENMAR_REGISTRY="$work/none" PLENMAR_HOME="$home" QT_QPA_PLATFORM=xcb \
-  "$bin" "$work/drawing.geo" >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$bin" "$work/drawing.geo" >"$work/program.log" 2>&1 &
 program_pid=$!
 bitmap="$home/Bitmaps/drawing.bmp"
 metafile="$home/Metafiles/drawing.emf"
@@ -260,20 +305,10 @@ wait_until 20 main_window || give_up "no main window showing the drawing"
 eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
 
-# Nothing tells from outside when the first picture is finished: wait until the window's
-# part of the screen stays the same for half a second.
-settled() {
-  local now
-  now="$(pictures digest "$fb" "$win_x" "$win_y" "$win_w" "$win_h")" || return 1
-  if [ "$now" = "${last_digest:-}" ]; then
-    stable=$((stable + 1))
-  else
-    stable=0 last_digest="$now"
-  fi
-  [ "$stable" -ge 5 ]
-}
-stable=0 last_digest=""
-wait_until 15 settled || fail "the window kept changing after start"
+# Nothing tells from outside when a picture is finished: wait until the window's part of
+# the screen stays the same for half a second.
+settled() { pictures settle "$fb" "$win_x" "$win_y" "$win_w" "$win_h" 0.5 10; }
+settled || fail "the window kept changing after start"
 
 # Keys go to the window under the pointer (there is no window manager) and from there to the
 # drawing, which has the focus; a third across and half down is inside the drawing for any
@@ -308,14 +343,16 @@ wait_until 10 find_drawing && [ -n "$draw_x" ] ||
   give_up "the captured picture is not on the screen (window ${win_w}x${win_h}+$win_x+$win_y)"
 [ "$draw_w" -ge 480 ] && [ "$draw_h" -ge 360 ] || give_up "drawing area $size is too small"
 
-# Pointer positions from here on are relative to the drawing area's top left.
+# Pointer positions from here on are relative to the drawing area's top left, as found.
 at() { echo $((draw_x + $1)) $((draw_y + $2)); }
 pointer_x=0 pointer_y=0
 move() {
   read -r pointer_x pointer_y < <(at "$1" "$2")
   xdotool mousemove "$pointer_x" "$pointer_y"
 }
-shows() { pictures on-screen "$fb" "$draw_x" "$draw_y" "$1" "$pointer_x" "$pointer_y" >"$work/diff"; }
+shows() {  # picture: is it on the screen now?
+  pictures on-screen "$fb" "$draw_x" "$draw_y" "$1" "$pointer_x" "$pointer_y" >"$work/diff"
+}
 move 300 250
 
 # 2. A middle-button drag pans by the drag; the picture is that of the moved origin.
@@ -347,8 +384,7 @@ done
 xdotool mouseup 1
 changed() { ! shows "$work/panned.bmp"; }
 wait_until 10 changed || fail "Zoom Window left the screen as it was"
-stable=0 last_digest=""
-wait_until 10 settled || fail "the window kept changing after Zoom Window"
+settled || fail "the window kept changing after Zoom Window"
 if capture ctrl+b; then
   cp "$bitmap" "$work/zoomed.bmp"
   ! pictures compare "$work/zoomed.bmp" "$work/panned.bmp" >/dev/null ||
@@ -366,15 +402,22 @@ else
   fail "Ctrl+B after Zoom Last wrote no bitmap"
 fi
 
-# 4. Backspace saves the picture as a metafile.
-emf_whole() { [ "$(stat -c %s "$metafile" 2>/dev/null || echo 0)" -ge 88 ]; }
+# 4. Backspace saves the picture as a metafile; it is whole when its length is the one its
+# header gives (at byte 48).
+emf_length() { od -An -tu4 -j48 -N4 "$metafile" 2>/dev/null | tr -d ' '; }
+emf_whole() {
+  local length
+  length="$(stat -c %s "$metafile" 2>/dev/null)" || return 1
+  [ "$length" -ge 88 ] && [ "$(emf_length)" = "$length" ]
+}
 xdotool key BackSpace
-if wait_until 10 emf_whole; then
-  sleep 0.2
+if wait_until 10 emf_whole || [ -e "$metafile" ]; then
   [ "$(od -An -tx1 -N4 "$metafile" | tr -d ' \n')" = "01000000" ] ||
     fail "metafile: the first record is not the header (type 1)"
   [ "$(od -An -tx1 -j40 -N4 "$metafile" | tr -d ' \n')" = "20454d46" ] ||
     fail "metafile: no \" EMF\" signature at byte 40"
+  emf_whole ||
+    fail "metafile: $(stat -c %s "$metafile") bytes, its header says $(emf_length)"
 else
   fail "Backspace wrote no metafile at $metafile"
 fi

@@ -68,8 +68,8 @@ void drawLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2,
   };
   const bool firstIn = inside(a, b), secondIn = inside(c, d);
   if (!(firstIn && secondIn)) {
-    double len2 = (c - a) * (c - a) + (d - b) * (d - b);
-    if (len2 == 0) len2 = 0.0000001;
+    const double len2 = (c - a) * (c - a) + (d - b) * (d - b);
+    if (len2 == 0) return;  // a single point beyond the view
     const double len = PBFR(len2);
     const double ux = (c - a) / len, uy = (d - b) / len;
     const double dist = (a * uy - b * ux) - uy * W / 2 + ux * H / 2;
@@ -77,25 +77,14 @@ void drawLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2,
     const double h = R - std::fabs(dist) <= 0.00001 ? 0.0 : PBFR(R * R - dist * dist);
     const double p1x = W / 2 + dist * uy - h * ux, p1y = H / 2 - dist * ux - h * uy;
     const double p2x = W / 2 + dist * uy + h * ux, p2y = H / 2 - dist * ux + h * uy;
-    auto direction = [](double fx, double fy, double tx, double ty) {
-      return PBROUND(PBANG(tx - fx, ty - fy), 3);
-    };
-    if (firstIn) {
-      if (direction(a, b, p1x, p1y) == direction(a, b, c, d)) {
-        c = p1x, d = p1y;
-      } else {
-        c = p2x, d = p2y;
-      }
-    } else if (secondIn) {
-      if (direction(c, d, p1x, p1y) == direction(c, d, a, b)) {
-        a = p1x, b = p1y;
-      } else {
-        a = p2x, b = p2y;
-      }
-    } else {
-      a = p1x, b = p1y;
-      c = p2x, d = p2y;
-    }
+    // The crossings measured along the segment from its first end: a crossing that lies
+    // within the segment replaces the end beyond it. So an end in a corner of the circle's
+    // square, outside the circle, is clipped too, and a segment that stops short of the
+    // circle draws nothing.
+    const double s1 = (p1x - a) * ux + (p1y - b) * uy, s2 = (p2x - a) * ux + (p2y - b) * uy;
+    if (s2 < 0 || s1 > len) return;
+    if (s1 > 0) a = p1x, b = p1y;
+    if (s2 < len) c = p2x, d = p2y;
   }
   if (MonochromePrinter(v, s)) colour = 0;
   const int ia = clampCoord(view, a), ib = clampCoord(view, b);

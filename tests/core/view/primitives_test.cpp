@@ -79,6 +79,25 @@ TEST(DrawLine, ACornerCrossingKeepsOnlyThePartInsideTheCircle) {
   }
 }
 
+// An end in a corner of the circle's bounding square lies outside the circle: the line must
+// still be clipped to the circle at both crossings, in either direction. Taking such an end
+// as inside kept the piece beyond the circle and lost everything the window shows.
+TEST(DrawLine, AnEndInTheSquaresCornerButOutsideTheCircleIsClippedToo) {
+  for (bool reversed : {false, true}) {
+    LineFixture f;
+    // (-40, -40) is inside the square (-50..450 by -100..400) but 286 px from the centre.
+    if (reversed) {
+      f.Draw(1e6, 1e6 * 0.6875 - 40 + 27.5, -40, -40);
+    } else {
+      f.Draw(-40, -40, 1e6, 1e6 * 0.6875 - 40 + 27.5);
+    }
+    const auto lines = f.surface.Of(Call::Op::Line);
+    ASSERT_EQ(lines.size(), 1u) << reversed;
+    for (auto [x, y] : {std::pair{lines[0].x1, lines[0].y1}, {lines[0].x2, lines[0].y2}})
+      EXPECT_NEAR(std::hypot(x - 200.0, y - 150.0), 250, 1.5) << reversed << " " << x << "," << y;
+  }
+}
+
 TEST(DrawLine, AMissOfTheCircleDrawsNothing) {
   LineFixture f;
   f.Draw(-60, 10, 10, -120);  // passes about 295 px from the centre
