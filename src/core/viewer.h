@@ -11,7 +11,9 @@
 #include "app/options.h"
 #include "app/settings.h"
 #include "app/status_line.h"
+#include "interact/pick_search.h"
 #include "interact/pointer_state.h"
+#include "interact/report_state.h"
 #include "model/element_store.h"
 #include "model/file_state.h"
 #include "model/layer_table.h"
@@ -58,6 +60,8 @@ struct Viewer {
   FontState fonts;
   PointerState pointer;
   InteractHooks hooks;
+  PickResult pick;
+  ReportState report;
   AppPaths paths;
   FileState files;
   ProgressBar progress;

@@ -18,6 +18,7 @@
 #include "app/about_text.h"
 #include "app/main_layout.h"
 #include "app/options_dialog.h"
+#include "analyse_window.h"
 #include "app/startup.h"
 #include "interact/cancel_command.h"
 #include "interact/pick_commands.h"
@@ -79,6 +80,8 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   BuildButtonBar();
   BuildPopupMenu();
   ui_.setMouseBox(mouseBox_);
+  analyse_ = new AnalyseWindow(v_, drawing_, this);
+  ui_.setReportWindow(analyse_);
   ui_.onPopup = [this](int x, int y) { popup_->popup(drawing_->mapToGlobal(QPoint(x, y))); };
   UpdateCommandAvailability();
   setMinimumSize(ToPixels(kMinWindowWidth), ToPixels(kMinWindowHeight));
@@ -312,8 +315,6 @@ void MainWindow::BuildPopupMenu() {
 }
 
 void MainWindow::UpdateCommandAvailability() {
-  action("mnuDAnalyse")->setEnabled(analyseAvailable(v_));
-  action("mnuDDistance")->setEnabled(distanceAvailable(v_));
   const bool rotation = static_cast<bool>(v_.hooks.showRotation);
   action("mnuWRotate")->setEnabled(rotation);
   action("mnuPopUpRotate")->setEnabled(rotation);

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace plenmar {
 
+class AnalyseWindow;
 class DrawingWidget;
 class LayersDialog;
 struct Viewer;
@@ -74,6 +75,7 @@ class MainWindow : public QMainWindow {
   // Greys out the commands whose steps are not plugged in.
   void UpdateCommandAvailability();
   QMenu& popupMenu() { return *popup_; }
+  AnalyseWindow& analyseWindow() { return *analyse_; }
 
   // Set when the close request has run; the application then ends.
   bool closing() const { return closing_; }
@@ -109,6 +111,7 @@ class MainWindow : public QMainWindow {
   std::array<QToolButton*, 4> zoomButtons_{};
   LayersDialog* layers_ = nullptr;
   QMenu* popup_ = nullptr;
+  AnalyseWindow* analyse_ = nullptr;
   QTimer redrawTimer_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;

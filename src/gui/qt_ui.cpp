@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QScreen>
 #include <QDesktopServices>
 #include <QFile>
@@ -189,6 +190,22 @@ bool QtUi::SaveDrawWindowBitmap(const std::string& path) {
   buffer.open(QIODevice::WriteOnly);
   if (!drawSurface_->save(&buffer, "BMP")) return false;
   return WriteFileReplacing(path, bytes.toStdString());
+}
+
+void QtUi::ShowReportWindow(const ReportWindowContent& content) {
+  if (reportWindow_) reportWindow_->ShowContent(content);
+}
+
+void QtUi::HideReportWindow() {
+  if (reportWindow_) reportWindow_->hide();
+}
+
+void QtUi::SetReportPointer(int pointer) {
+  if (reportWindow_) reportWindow_->SetPanelPointer(pointer);
+}
+
+void QtUi::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(FromCodePage(text));
 }
 
 }  // namespace plenmar

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "analyse_window.h"
 #include "image_surface.h"
 #include "platform/ui.h"
 
@@ -36,6 +37,12 @@ class QtUi : public Ui {
   void ShowDrawingPopup(int x, int y) override;
   std::optional<WindowPicture> GrabDrawWindow() override;
   bool SaveDrawWindowBitmap(const std::string& path) override;
+  void ShowReportWindow(const ReportWindowContent& content) override;
+  void HideReportWindow() override;
+  void SetReportPointer(int pointer) override;
+  void SetClipboardText(const std::string& text) override;
+  // The report window of Analyse and Distance; none before the main window exists.
+  void setReportWindow(AnalyseWindow* window) { reportWindow_ = window; }
 
   // The panel of the pointer readout; none before the main window exists.
   void setMouseBox(QLabel* box) { mouseBox_ = box; }
@@ -55,6 +62,7 @@ class QtUi : public Ui {
   QPointer<QWidget> drawWindow_;
   QPointer<QProgressBar> progressBar_;
   QPointer<QLabel> mouseBox_;
+  QPointer<AnalyseWindow> reportWindow_;
   const ImageSurface* drawSurface_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 namespace plenmar {
 
 void cancelCommand(Viewer& v, Surface& s) {
-  if (v.hooks.analyseArrow) v.hooks.analyseArrow();
+  v.ui.SetReportPointer(0);
   PointerState& p = v.pointer;
   p.FirstCornerWindow = 0;
   p.DialogAnswer = 0;

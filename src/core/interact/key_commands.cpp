@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "interact/analysis.h"
 #include "interact/cancel_command.h"
 #include "output/screen_capture.h"
 #include "platform/numeric_text.h"
@@ -52,7 +53,7 @@ void drawWindowKeyPress(Viewer& v, Surface& s, int, int key) {
       SaveMetafileCapture(v);
       break;
     case 15:
-      if (v.hooks.toggleLog) v.hooks.toggleLog();
+      ToggleAnalyseLog(v);
       break;
     case 18:
       v.draw.RedrawDrawMode = kMergePenNot;

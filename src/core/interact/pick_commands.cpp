@@ -2,6 +2,9 @@
 #include "interact/pick_commands.h"
 
 #include "app/status_line.h"
+#include "interact/analysis.h"
+#include "interact/distance.h"
+#include "interact/pick_search.h"
 #include "view/redraw.h"
 #include "viewer.h"
 
@@ -10,10 +13,11 @@ namespace plenmar {
 namespace {
 
 void Arm(Viewer& v, Surface& s, int16_t command, int prompt, int caption) {
-  if (v.hooks.endAnalyseMode) v.hooks.endAnalyseMode();
+  EndAnalyseMode(v);
   removeHighlights(v, s);
   PointerState& p = v.pointer;
   if (v.options.DrawingPointer == kCustomPointer) {
+    v.ui.SetReportPointer(kCustomPointer);
     v.ui.SetDrawingPointer(kAnalysisPointer);
     p.AnalyseIconInUse = true;
   }
@@ -34,32 +38,28 @@ void RemoveHighlight(Viewer& v, Surface& s, int32_t& element) {
 
 }  // namespace
 
-bool analyseAvailable(const Viewer& v) {
-  return static_cast<bool>(v.hooks.analysePick);
-}
-
-bool distanceAvailable(const Viewer& v) {
-  return v.hooks.firstDistancePick && v.hooks.nextDistancePick;
-}
-
 void armAnalyse(Viewer& v, Surface& s) {
-  if (!analyseAvailable(v)) return;
   Arm(v, s, kPickAnalyse, 705, 221);
 }
 
 void armDistance(Viewer& v, Surface& s) {
-  if (!distanceAvailable(v)) return;
   Arm(v, s, kPickDistance, 716, 397);
 }
 
-void runPickCommand(Viewer& v, Surface&) {
+void runPickCommand(Viewer& v, Surface& s) {
   PointerState& p = v.pointer;
   if (p.PickStep == 1) {
     p.SavedPrompt = v.status.StatusText;
-    if (p.PickCommand == kPickAnalyse && v.hooks.analysePick) v.hooks.analysePick();
-    if (p.PickCommand == kPickDistance && v.hooks.firstDistancePick) v.hooks.firstDistancePick();
-  } else if (p.PickStep == 2 && p.PickCommand == kPickDistance && v.hooks.nextDistancePick) {
-    v.hooks.nextDistancePick();
+    if (p.PickCommand == kPickAnalyse) {
+      PickSearch(v, s);
+      analysisStep(v, s);
+    } else if (p.PickCommand == kPickDistance) {
+      PickSearch(v, s);
+      firstDistancePick(v, s);
+    }
+  } else if (p.PickStep == 2 && p.PickCommand == kPickDistance) {
+    PickSearch(v, s);
+    nextDistancePick(v, s);
   }
 }
 

@@ -8,10 +8,6 @@ namespace plenmar {
 
 struct Viewer;
 
-// Whether the command's steps are there (a later part of the program plugs them in).
-bool analyseAvailable(const Viewer& v);
-bool distanceAvailable(const Viewer& v);
-
 // "Anal&yse" and "&Distance": end the analysis mode, take the highlights away, and wait for
 // the first pick.
 void armAnalyse(Viewer& v, Surface& s);

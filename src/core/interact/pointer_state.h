@@ -54,14 +54,9 @@ struct PointerState {
   int16_t DialogAnswer = 0;    // 6 yes or OK, 7 no or cancel, 0 none
 };
 
-// What later commands plug into the pointer and keys; an empty hook leaves its command out.
+// What later commands plug into the keys and the pop-up menu; an empty hook leaves its
+// command out.
 struct InteractHooks {
-  std::function<void()> analysePick;        // a left click while Analyse waits
-  std::function<void()> firstDistancePick;  // the first click of Distance
-  std::function<void()> nextDistancePick;   // each later click of Distance
-  std::function<void()> endAnalyseMode;     // a new pick command ends the analysis mode
-  std::function<void()> analyseArrow;       // the analysis window's pointer back to the arrow
-  std::function<void()> toggleLog;          // Ctrl+O: the analysis log on or off
   std::function<void()> showRotation;       // "V": the rotation window
   std::function<bool()> rotationAvailable;  // whether the rotate item is shown
 };

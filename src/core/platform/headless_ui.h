@@ -39,6 +39,13 @@ class HeadlessUi : public Ui {
   void ShowDrawingPopup(int x, int y) override { popups.push_back({x, y}); }
   std::optional<WindowPicture> GrabDrawWindow() override { return picture; }
   bool SaveDrawWindowBitmap(const std::string& path) override;
+  void ShowReportWindow(const ReportWindowContent& c) override {
+    report = c;
+    reportShown = true;
+  }
+  void HideReportWindow() override { reportShown = false; }
+  void SetReportPointer(int pointer) override { reportPointer = pointer; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
   bool OpenUrl(const std::string& url) override {
     openedUrls.push_back(url);
     return canOpenUrls;
@@ -68,6 +75,10 @@ class HeadlessUi : public Ui {
   // What the drawing window shows; the bitmap file is written as a plain 24-bit bitmap of it.
   std::optional<WindowPicture> picture;
   std::vector<std::string> savedBitmaps;
+  ReportWindowContent report;
+  bool reportShown = false;
+  int reportPointer = 0;
+  std::string clipboard;
 
  private:
   std::ostream* log_;

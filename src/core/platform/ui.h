@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/window_picture.h"
 
@@ -45,6 +46,12 @@ inline constexpr int kHourglassPointer = 11;
 inline constexpr int kCustomPointer = 99;     // the program's own picture
 inline constexpr int kAnalysisPointer = 199;  // its picture while Analyse waits for a pick
 
+// What the report window shows: its caption and one item a line.
+struct ReportWindowContent {
+  std::string caption;
+  std::vector<std::string> lines;
+};
+
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -80,6 +87,13 @@ class Ui {
   // Saves the persistent image as a Windows bitmap file, replacing the file at `path` (never
   // writing through a link there); false when it could not be written.
   virtual bool SaveDrawWindowBitmap(const std::string& path) = 0;
+  // The topmost report window of Analyse and Distance, shown or updated, and hidden.
+  virtual void ShowReportWindow(const ReportWindowContent& content) = 0;
+  virtual void HideReportWindow() = 0;
+  // The pointer over the report window: 0 the arrow, kCustomPointer the analysis picture.
+  virtual void SetReportPointer(int pointer) = 0;
+  // Puts text on the clipboard.
+  virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 // Seconds since local midnight, as the platform's timer gives them.

@@ -17,11 +17,11 @@ struct KeyFixture : DrawingFixture {
     SetView(2, 200, 150);
     v.hooks.showRotation = [this] { ++rotations; };
     v.hooks.rotationAvailable = [] { return true; };
-    v.hooks.toggleLog = [this] { ++logToggles; };
+    v.paths.InstallDirectory = dir.path() + "/";
   }
   void Press(int key) { drawWindowKeyPress(v, surface, 0, key); }
+  ScratchDir dir;
   int rotations = 0;
-  int logToggles = 0;
 };
 
 using Check = std::function<bool(const KeyFixture&)>;
@@ -41,7 +41,7 @@ const Check kLast = [](const KeyFixture& f) { return f.v.view.cur().lastScale ==
 const Check kArmed = [](const KeyFixture& f) { return f.v.pointer.PointerMode == kWindowArmed; };
 const Check kRedrawn = [](const KeyFixture& f) { return !f.surface.Of(Call::Op::Clear).empty(); };
 const Check kRotation = [](const KeyFixture& f) { return f.rotations == 1; };
-const Check kLog = [](const KeyFixture& f) { return f.logToggles == 1; };
+const Check kLog = [](const KeyFixture& f) { return f.v.report.AnalyseLogOn; };
 const Check kNothing = [](const KeyFixture& f) {
   return f.surface.calls.empty() && f.rotations == 0 && f.v.pointer.PointerMode == 0 &&
          f.v.view.cur().scale == 2;

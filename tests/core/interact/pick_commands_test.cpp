@@ -17,18 +17,18 @@ namespace {
 
 using E = MouseEvent;
 
+// Two lines in a 400 x 300 window at scale 2, origin in the middle: drawing (x, y) is the
+// pixel (200 + 2x, 150 - 2y).
 struct PickFixture : DrawingFixture {
   PickFixture() : DrawingFixture(400, 300) {
-    a = Add(kLine, {0, -50, -30, 0, 50, 30, 0});
-    b = Add(kLine, {0, 10, 10, 0, 40, 10, 0});
+    a = Add(kLine, {0, -50, -30, 0, 50, 30, 0}, 12);
+    b = Add(kLine, {0, 10, 10, 0, 40, 10, 0}, 9);
     SetView(2, 200, 150);
-    v.hooks.analysePick = [this] { steps.push_back("analyse"); };
-    v.hooks.firstDistancePick = [this] {
-      steps.push_back("first");
-      v.pointer.PickStep = 2;
-    };
-    v.hooks.nextDistancePick = [this] { steps.push_back("next"); };
-    v.hooks.endAnalyseMode = [this] { steps.push_back("end"); };
+    v.paths.InstallDirectory = dir.path() + "/";
+  }
+  void Click(double x, double y) {
+    const double px = 200 + 2 * x, py = 150 - 2 * y;
+    Play(*this, {{E::Move, 0, px, py}, {E::Down, kLeftButton, px, py}});
   }
   // Highlights an element as a pick would: drawn once in the not-xor pen.
   void Highlight(int32_t& slot, int32_t element) {
@@ -37,52 +37,57 @@ struct PickFixture : DrawingFixture {
     LoadElement(v.storeContext(), element);
     drawHighlighted(v, surface);
   }
+  ScratchDir dir;
   int32_t a = 0, b = 0;
-  std::vector<std::string> steps;
 };
 
-TEST(PickCommands, AnalyseWaitsForClicksUntilCancelled) {
+TEST(PickCommands, AnalyseReportsEachClickUntilCancelled) {
   PickFixture f;
   armAnalyse(f.v, f.surface);
   EXPECT_EQ(f.ui.statusCaption, " Pick Element to Analyse");
   EXPECT_EQ(f.v.pointer.PickCommand, kPickAnalyse);
   EXPECT_EQ(f.v.pointer.PickStep, 1);
-  EXPECT_EQ(f.v.pointer.AnalyseCaption, "Analyse");
-  Play(f, {{E::Down, kLeftButton, 10, 10}, {E::Down, kLeftButton, 20, 20}});
-  EXPECT_EQ(f.steps, (std::vector<std::string>{"end", "analyse", "analyse"}));
+  f.Click(-45, -27);
+  EXPECT_EQ(f.ui.report.caption, "Analyse");
+  EXPECT_EQ(f.ui.report.lines.front(), "Analyse");
+  EXPECT_EQ(f.v.report.ReportLine1, "Analyse [Line] Element:1  Colour:12  ");
   EXPECT_EQ(f.v.pointer.SavedPrompt, "Pick Element to Analyse");
+  f.Click(39, 10);
+  EXPECT_EQ(f.v.report.ReportLine1, "Analyse [Line] Element:2  Colour:9  ");
+  EXPECT_EQ(f.v.pointer.PickStep, 1);
   cancelCommand(f.v, f.surface);
-  Play(f, {{E::Down, kLeftButton, 10, 10}});
-  EXPECT_EQ(f.steps.size(), 3u) << "no pick after the cancel";
+  f.v.report.ReportLine1.clear();
+  f.Click(-45, -27);
+  EXPECT_EQ(f.v.report.ReportLine1, "") << "no pick after the cancel";
   EXPECT_EQ(f.v.pointer.PickCommand, kPickNone);
   EXPECT_EQ(f.ui.statusCaption, " ");
 }
 
-TEST(PickCommands, DistanceGoesFromTheFirstPickToTheNext) {
+TEST(PickCommands, DistanceMeasuresAChain) {
   PickFixture f;
   armDistance(f.v, f.surface);
   EXPECT_EQ(f.ui.statusCaption, " Pick First position");
-  EXPECT_EQ(f.v.pointer.AnalyseCaption, "Distance");
-  Play(f, {{E::Down, kLeftButton, 10, 10},
-           {E::Down, kLeftButton, 20, 20},
-           {E::Down, kLeftButton, 30, 30}});
-  EXPECT_EQ(f.steps, (std::vector<std::string>{"end", "first", "next", "next"}));
+  f.Click(-49, -29);
+  EXPECT_EQ(f.v.pointer.PickStep, 2);
+  EXPECT_EQ(f.ui.statusCaption, " Pick Second position");
+  EXPECT_EQ(f.v.draw.HighlightA, f.a);
+  f.Click(11, 10);
+  EXPECT_EQ(f.ui.report.caption, "Distance");
+  EXPECT_EQ(f.v.report.ReportLine3, "  XLen:60.0   YLen:40.0");
+  EXPECT_EQ(f.ui.statusCaption, " Pick Next position");
+  f.Click(39, 10);
+  EXPECT_EQ(f.v.report.ReportLine3, "  XLen:30.0   YLen:0.0") << "from the last position on";
 }
 
-TEST(PickCommands, ArmingWithoutItsStepsDoesNothing) {
-  DrawingFixture f;
-  EXPECT_FALSE(analyseAvailable(f.v));
-  EXPECT_FALSE(distanceAvailable(f.v));
-  armAnalyse(f.v, f.surface);
-  armDistance(f.v, f.surface);
-  EXPECT_EQ(f.v.pointer.PickStep, 0);
-}
-
-TEST(PickCommands, ArmingTakesTheHighlightsAway) {
+TEST(PickCommands, ArmingTakesTheHighlightsAwayAndClosesTheReport) {
   PickFixture f;
   f.Highlight(f.v.draw.HighlightA, f.a);
+  f.v.report.AnalyseWindowShown = true;
+  f.ui.reportShown = true;
   armDistance(f.v, f.surface);
   EXPECT_EQ(f.v.draw.HighlightA, 0);
+  EXPECT_FALSE(f.ui.reportShown);
+  EXPECT_EQ(f.v.pointer.PickCommand, kPickDistance);
   EXPECT_TRUE(ShownFigures(f.surface).empty()) << "the highlight is drawn away, not left";
 }
 
@@ -91,6 +96,7 @@ TEST(PickCommands, TheCustomPointerTakesTheAnalysisPictureUntilTheFileMenuOpens)
   f.v.options.DrawingPointer = kCustomPointer;
   armAnalyse(f.v, f.surface);
   EXPECT_EQ(f.ui.drawingPointer, kAnalysisPointer);
+  EXPECT_EQ(f.ui.reportPointer, kCustomPointer);
   EXPECT_TRUE(f.v.pointer.AnalyseIconInUse);
   fileMenuOpened(f.v);
   EXPECT_EQ(f.ui.drawingPointer, kCustomPointer);
@@ -101,21 +107,21 @@ TEST(PickCommands, TheCustomPointerTakesTheAnalysisPictureUntilTheFileMenuOpens)
 TEST(Cancel, EndsTheCommandRemovesHighlightsAndStopsLoops) {
   PickFixture f;
   armDistance(f.v, f.surface);
-  f.Highlight(f.v.draw.HighlightA, f.a);
+  f.Click(-49, -29);
   f.Highlight(f.v.draw.HighlightB, f.b);
   f.v.progress.visible = true;
-  int arrows = 0;
-  f.v.hooks.analyseArrow = [&] { ++arrows; };
   f.v.pointer.DialogAnswer = 6;
+  f.ui.reportPointer = kCustomPointer;
   cancelCommand(f.v, f.surface);
   EXPECT_EQ(f.v.pointer.PickStep, 0);
   EXPECT_EQ(f.v.draw.HighlightA, 0);
   EXPECT_EQ(f.v.draw.HighlightB, 0);
-  EXPECT_TRUE(ShownFigures(f.surface).empty());
+  // Only the pick's marker is left; the highlighted lines are drawn away.
+  for (const Call& c : ShownFigures(f.surface)) EXPECT_LT(std::abs(c.x2 - c.x1), 20);
   EXPECT_TRUE(f.v.store.AbortFlag);
   EXPECT_FALSE(f.ui.progress.visible);
   EXPECT_EQ(f.v.pointer.DialogAnswer, 0);
-  EXPECT_EQ(arrows, 1);
+  EXPECT_EQ(f.ui.reportPointer, 0);
   EXPECT_GT(f.ui.focusRequests, 0);
 }
 
@@ -138,11 +144,10 @@ TEST(Highlights, ARedrawSkipsHighlightsPastTheStore) {
 
 TEST(Highlights, AReplacingOpenForgetsThem) {
   PickFixture f;
-  ScratchDir dir;
-  WriteFile(dir.path("next.geo"), "LINE,0,0,0,5,5,0\r\n");
+  WriteFile(f.dir.path("next.geo"), "LINE,0,0,0,5,5,0\r\n");
   f.Highlight(f.v.draw.HighlightA, f.b);
   f.v.files.OpenWithoutDialog = true;
-  f.v.files.PendingOpenPath = dir.path("next.geo");
+  f.v.files.PendingOpenPath = f.dir.path("next.geo");
   f.ui.answers.push_back(kAnswerYes);
   fileOpen(f.v, f.surface);
   EXPECT_EQ(f.v.draw.HighlightA, 0) << "the record now holds another element";

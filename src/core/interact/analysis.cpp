@@ -1,0 +1,268 @@
+// The analysis step, the report window's content and size, and the log.
+#include "interact/analysis.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/status_line.h"
+#include "interact/number_format.h"
+#include "interact/pick_search.h"
+#include "model/file_commands.h"
+#include "platform/helper_maths.h"
+#include "platform/numeric_text.h"
+#include "view/primitives.h"
+#include "view/redraw.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+std::string F(double value) {
+  return FormatReportNumber(value);
+}
+
+std::string AxisX(const Viewer& v) {
+  return Trim(v.Messages[13]);
+}
+std::string AxisY(const Viewer& v) {
+  return Trim(v.Messages[14]);
+}
+const char* const kAxisZ = "Z";
+
+// Opens the log for writing without following a link; only a plain file is written to.
+int OpenLog(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags, 0644);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void AppendLog(const Viewer& v, const std::string& text) {
+  const int fd = OpenLog(AnalyseLogPath(v), O_APPEND);
+  if (fd < 0) return;  // a failed write leaves the report in the window
+  WriteAll(fd, text);
+  ::close(fd);
+}
+
+std::string LayerNameOf(const Viewer& v, int layer) {
+  if (layer >= 0 && layer < static_cast<int>(v.layers.LayerName.size()))
+    return v.layers.LayerName[static_cast<size_t>(layer)];
+  return std::to_string(layer);
+}
+
+bool ShowsTaper(const CurrentElement& cur) {
+  // Only a taper line carries a taper in Extra; other pens keep line styles there.
+  return cur.CurPen == kTaperPen && cur.CurExtra != 0;
+}
+
+void PointReport(Viewer& v) {
+  const auto& c = v.cur.CurCoord;
+  ReportState& r = v.report;
+  r.ReportLine2 = AxisX(v) + ":" + F(c[1]) + "  " + AxisY(v) + ":" + F(c[2]);
+  if (c[3] != 0) r.ReportLine2 += v.Messages[16] + F(c[3]);
+  r.ReportLine2 += "  ";
+  r.ReportLine3.clear();
+}
+
+void LineReport(Viewer& v) {
+  const PickPoint a = v.pick.PickFirst, b = v.pick.PickSecond;
+  const std::string X = AxisX(v), Y = AxisY(v);
+  const bool heights = a.z != 0 || b.z != 0;
+  ReportState& r = v.report;
+  r.ReportLine2 = X + "s:" + F(a.x) + "  " + Y + "s:" + F(a.y);
+  if (heights) r.ReportLine2 += std::string("  ") + kAxisZ + "s:" + F(a.z);
+  r.ReportLine2 += "  " + X + "e:" + F(b.x) + "  " + Y + "e:" + F(b.y);
+  if (heights) r.ReportLine2 += std::string("  ") + kAxisZ + "e:" + F(b.z);
+  const double angle = ReportAngle(b.x - a.x, b.y - a.y);
+  const double length = PBRAD(PBRAD(b.x - a.x, b.y - a.y), b.z - a.z);
+  const bool taper = ShowsTaper(v.cur);
+  r.ReportLine3 = v.Messages[227] + F(angle) + v.Messages[4] + F(length);
+  if (taper) r.ReportLine3 += v.Messages[10] + F(v.cur.CurExtra);
+  r.ReportLine3 += "  ";
+  v.AnalyseValues[7] = angle;
+  v.AnalyseValues[8] = length;
+  v.AnalyseValues[9] = taper ? v.cur.CurExtra : 0;
+}
+
+void ArcReport(Viewer& v) {
+  const auto& c = v.cur.CurCoord;
+  const double cx = c[1], cy = c[2], cz = c[3], radius = c[4], sa = c[5], ea = c[6];
+  const std::string X = AxisX(v), Y = AxisY(v);
+  const MessageTable& m = v.Messages;
+  const double saMod = PBMOD(sa, 360), eaMod = PBMOD(ea, 360);
+  ReportState& r = v.report;
+  r.ReportLine2 = X + "c:" + F(cx) + "  " + Y + "c:" + F(cy) + "  ";
+  if (cz != 0) r.ReportLine2 += std::string(kAxisZ) + "c:" + F(cz) + "  ";
+  r.ReportLine2 += m[795] + F(radius) + "  " + m[854] + F(saMod) + "  " + m[417] + F(eaMod);
+  const double xs = cx + radius * std::cos(PBDEGTORAD(sa)), ys = cy + radius * std::sin(PBDEGTORAD(sa));
+  const double xe = cx + radius * std::cos(PBDEGTORAD(ea)), ye = cy + radius * std::sin(PBDEGTORAD(ea));
+  r.ReportLine3 = X + m[853] + F(xs) + "  " + Y + "s:" + F(ys) + "  " + X + "e:" + F(xe) + "  " +
+                  Y + "e:" + F(ye) + "  ";
+  double last = 0;
+  if (ShowsTaper(v.cur)) {
+    last = v.cur.CurTaper;
+    r.ReportLine3 += m[944] + F(last);
+  } else {
+    last = 6.28318530717958 * radius * ((ea - sa) / 360);
+    r.ReportLine3 += m[540] + F(last);
+  }
+  r.ReportLine3 += "    ";
+  NamedNumbers& a = v.AnalyseValues;
+  a[1] = cx, a[2] = cy, a[3] = cz, a[4] = radius, a[5] = saMod, a[6] = eaMod;
+  a[7] = xs, a[8] = ys, a[9] = xe, a[10] = ye, a[11] = last;
+}
+
+}  // namespace
+
+double ReportAngle(double dx, double dy) {
+  const double a = PBMOD(PBRADTODEG(PBANG(dx, dy)), 360);
+  // A direction a hair below a full turn would show as 360.0.
+  return PBROUND(a, 4) >= 360 ? 0 : a;
+}
+
+std::string AnalyseLogPath(const Viewer& v) {
+  std::string name = v.Messages[224];
+  name = name.substr(name.rfind('/') + 1);  // a file name, never a path
+  if (name.empty() || name == "." || name == "..") name = "ANALYSE.TXT";
+  return v.paths.InstallDirectory + name;
+}
+
+void analysisStep(Viewer& v, Surface& s) {
+  const PickResult& pick = v.pick;
+  if (!PickedARecord(v) || v.cur.CurKind < 0 || v.cur.CurKind > kHand) {
+    ErrorBeep(v.status, v.ui);
+    return;
+  }
+  LoadElement(v.storeContext(), pick.PickedElement);
+  s.SetDrawMode(kNotXorPen);
+  drawHighlighted(v, s);
+
+  const int kind = v.cur.CurKind;
+  const int title = kind == kPoint ? 220 : (kind == kArc ? 218 : 219);
+  ReportState& r = v.report;
+  r.ReportLine1 = v.Messages[title] + std::to_string(pick.PickedElement - 10) + "  " +
+                  v.Messages[324] + ":" + std::to_string(v.cur.CurPen) + "  ";
+  NamedNumbers& a = v.AnalyseValues;
+  a[1] = pick.PickFirst.x, a[2] = pick.PickFirst.y, a[3] = pick.PickFirst.z;
+  a[4] = pick.PickSecond.x, a[5] = pick.PickSecond.y, a[6] = pick.PickSecond.z;
+  switch (kind) {
+    case kPoint:
+      PointReport(v);
+      break;
+    case kArc:
+      ArcReport(v);
+      break;
+    default:
+      LineReport(v);
+      markPoint(v, s, pick.PickFirst.x, pick.PickFirst.y, pick.PickFirst.z, kPenHighlight);
+      break;
+  }
+  s.Refresh();
+  ShowReport(v);
+  v.status.StatusText = v.Messages[705];
+  ShowStatus(v.status, v.ui);
+  v.pointer.PickStep = 1;
+}
+
+std::vector<std::string> ReportItems(const std::string& report) {
+  std::vector<std::string> items;
+  std::string item;
+  for (char c : report) {
+    if (c == ' ') {
+      if (!item.empty()) items.push_back(item);
+      item.clear();
+    } else {
+      item += c;
+    }
+  }
+  if (!item.empty()) items.push_back(item);
+  return items;
+}
+
+ReportWindowSize ReportWindowLayout(int widestPixels, int lines, int lineHeightPixels,
+                                    double twipsPerPixelX, double twipsPerPixelY) {
+  ReportWindowSize size{};
+  size.panelWidth = static_cast<int>(std::lround(2 * twipsPerPixelX * (widestPixels + 2)));
+  size.panelHeight = static_cast<int>(std::lround(120 + lines * lineHeightPixels * twipsPerPixelY));
+  size.formWidth = size.panelWidth + 120;
+  size.formHeight = size.panelHeight + 360;
+  return size;
+}
+
+void ShowReport(Viewer& v) {
+  ReportState& r = v.report;
+  std::vector<std::string> items = ReportItems(r.ReportLine1 + r.ReportLine2 + "  " + r.ReportLine3);
+  if (v.pointer.PickCommand == kPickAnalyse) items.push_back(LayerNameOf(v, v.cur.CurLayer));
+  r.WindowText.clear();
+  for (size_t i = 0; i < items.size(); ++i) r.WindowText += (i > 0 ? "\r\n" : "") + items[i];
+  v.ui.ShowReportWindow({v.pointer.AnalyseCaption, items});
+  v.ui.ProcessEvents();
+  r.AnalyseWindowShown = true;
+  if (r.AnalyseLogOn) {
+    std::string text = r.ReportLine1 + "\r\n" + r.ReportLine2 + "\r\n" + r.ReportLine3 + "\r\n";
+    if (!r.ReportLine3.empty()) text += "\r\n";
+    AppendLog(v, text);
+  }
+  v.ui.FocusDrawWindow();
+}
+
+void ToggleAnalyseLog(Viewer& v) {
+  ReportState& r = v.report;
+  if (r.AnalyseLogOn) {
+    r.AnalyseLogOn = false;
+    v.status.StatusText = v.Messages[222];
+  } else {
+    const std::string path = AnalyseLogPath(v);
+    struct stat st {};
+    const bool plainOrMissing = ::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+    if (plainOrMissing) EnsureWritable(v, path);
+    const int fd = plainOrMissing ? OpenLog(path, O_CREAT) : -1;
+    bool written = false;
+    if (fd >= 0) {
+      written = ::ftruncate(fd, 0) == 0 && WriteAll(fd, "\r\n");
+      ::close(fd);
+    }
+    r.AnalyseLogOn = written;
+    v.status.StatusText = written ? v.Messages[223] : "Cannot write " + path;
+  }
+  ShowStatus(v.status, v.ui);
+  ErrorBeep(v.status, v.ui);
+}
+
+void EndAnalyseMode(Viewer& v) {
+  ReportState& r = v.report;
+  if (!r.AnalyseWindowShown) return;
+  PointerState& p = v.pointer;
+  p.PickCommand = kPickNone;
+  p.PickStep = 0;
+  v.ui.SetReportPointer(0);
+  v.ui.SetDrawingPointer(v.options.DrawingPointer);
+  p.AnalyseIconInUse = false;
+  r.AnalyseWindowShown = false;
+  v.ui.HideReportWindow();
+}
+
+void copyReportToClipboard(Viewer& v) {
+  v.ui.SetClipboardText(v.report.WindowText);
+}
+
+}  // namespace plenmar

@@ -1,0 +1,75 @@
+// The first and the next picks of Distance.
+#include "interact/distance.h"
+
+#include <cmath>
+
+#include "app/status_line.h"
+#include "interact/analysis.h"
+#include "interact/number_format.h"
+#include "interact/pick_search.h"
+#include "platform/helper_maths.h"
+#include "platform/numeric_text.h"
+#include "view/primitives.h"
+#include "view/redraw.h"
+#include "viewer.h"
+
+namespace plenmar {
+
+namespace {
+
+// Nothing found, or an element the measure cannot start or end at (a text).
+bool Refused(Viewer& v) {
+  const int32_t n = v.pick.PickedElement;
+  if (n == -1 || (PickedARecord(v) && (v.cur.CurKind < 0 || v.cur.CurKind > kHand))) {
+    ErrorBeep(v.status, v.ui);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void firstDistancePick(Viewer& v, Surface& s) {
+  if (Refused(v)) return;
+  v.draw.HighlightA = PickedARecord(v) ? v.pick.PickedElement : 0;
+  s.SetDrawMode(kNotXorPen);
+  if (v.draw.HighlightA > 0) {
+    // Drawn now, so that the cancel's second drawing takes it away.
+    LoadElement(v.storeContext(), v.draw.HighlightA);
+    drawHighlighted(v, s);
+  }
+  ReportState& r = v.report;
+  r.MeasureFrom = v.pick.PickFirst;
+  markPoint(v, s, r.MeasureFrom.x, r.MeasureFrom.y, r.MeasureFrom.z, kPenHighlight);
+  s.Refresh();
+  v.status.StatusText = v.Messages[735];
+  ShowStatus(v.status, v.ui);
+  v.pointer.PickStep = 2;
+}
+
+void nextDistancePick(Viewer& v, Surface& s) {
+  if (Refused(v)) return;
+  ReportState& r = v.report;
+  r.MeasureTo = v.pick.PickFirst;
+  s.SetDrawMode(kNotXorPen);
+  markPoint(v, s, r.MeasureTo.x, r.MeasureTo.y, r.MeasureTo.z, kPenHighlight);
+  s.Refresh();
+  const double dx = r.MeasureTo.x - r.MeasureFrom.x, dy = r.MeasureTo.y - r.MeasureFrom.y,
+               dz = r.MeasureTo.z - r.MeasureFrom.z;
+  const double distance = PBRAD(PBRAD(dx, dy), dz);
+  const double angle = ReportAngle(dx, dy);
+  NamedNumbers& a = v.AnalyseValues;
+  a[1] = distance, a[2] = angle, a[3] = std::fabs(dx), a[4] = std::fabs(dy), a[5] = std::fabs(dz);
+  const MessageTable& m = v.Messages;
+  r.ReportLine2 = m[398] + FormatReportNumber(distance) + "  " + m[227] + FormatReportNumber(angle);
+  r.ReportLine3 = "  " + Trim(m[13]) + m[565] + FormatReportNumber(std::fabs(dx)) + "   " +
+                  Trim(m[14]) + "Len:" + FormatReportNumber(std::fabs(dy));
+  r.ReportLine1.clear();
+  r.MeasureFrom = r.MeasureTo;
+  ShowReport(v);
+  v.status.StatusText = m[726];
+  ShowStatus(v.status, v.ui);
+  v.pointer.PickStep = 2;
+}
+
+}  // namespace plenmar

@@ -1,0 +1,14 @@
+// Distance: from the first picked position to each next one, the length, the direction and
+// the offsets along the axes.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+void firstDistancePick(Viewer& v, Surface& s);
+void nextDistancePick(Viewer& v, Surface& s);
+
+}  // namespace plenmar
