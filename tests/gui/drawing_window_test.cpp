@@ -2,6 +2,7 @@
 // readout, the pop-up menu, the shortcut keys and the captures.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "analyse_window.h"
 #include "application.h"
 #include "drawing_widget.h"
 #include "view/view_mapping.h"
@@ -163,6 +165,30 @@ class DrawingWindowTest : public QObject {
     worldToScreen(s.v().view, u, w, 0, sx, sy);
     QCOMPARE(sx, 140);
     QCOMPARE(sy, 160);
+  }
+
+  void analyseShowsTheReportAndADoubleClickCopiesIt() {
+    Session s;
+    QVERIFY(s.Start());
+    s.app.window()->action("mnuDAnalyse")->trigger();
+    QCOMPARE(s.app.window()->statusPanel().text(), QString(" Pick Element to Analyse"));
+    s.Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(104, 197));
+    s.Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(104, 197));
+    s.Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(104, 197));
+    AnalyseWindow& report = s.app.window()->analyseWindow();
+    QTRY_VERIFY(report.isVisible());
+    QCOMPARE(report.windowTitle(), QString("Analyse"));
+    const QString shown =
+        "Analyse\n[Line]\nElement:1\nColour:12\nXs:0.0\nYs:0.0\nXe:30.0\nYe:20.0\n"
+        "Angle:33.6901\nLength:36.0555\nLayer 0";
+    QCOMPARE(report.panel().toPlainText(), shown);
+    QVERIFY2(report.panel().height() >= 11 * QFontMetrics(report.panel().font()).lineSpacing(),
+             "every line of the report shows");
+    QTest::mouseDClick(report.panel().viewport(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(shown).replace("\n", "\r\n"));
+    // Escape ends the command; the next click reports nothing new.
+    QTest::keyClick(&s.drawing(), Qt::Key_Escape);
+    QCOMPARE(s.v().pointer.PickCommand, int16_t{0});
   }
 
   void screenCentreFromTheMenuTakesTheNextClick() {
