@@ -20,6 +20,9 @@
 #include "app/options_dialog.h"
 #include "analyse_window.h"
 #include "app/startup.h"
+#include "fonts_dialog.h"
+#include "spin_dialog.h"
+#include "view/screen_rotation.h"
 #include "interact/cancel_command.h"
 #include "interact/pick_commands.h"
 #include "drawing_widget.h"
@@ -83,6 +86,8 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   analyse_ = new AnalyseWindow(v_, drawing_, this);
   ui_.setReportWindow(analyse_);
   ui_.onPopup = [this](int x, int y) { popup_->popup(drawing_->mapToGlobal(QPoint(x, y))); };
+  v_.hooks.showRotation = [this] { ShowRotation(); };
+  v_.hooks.rotationAvailable = [this] { return action("mnuWRotate")->isVisible(); };
   UpdateCommandAvailability();
   setMinimumSize(ToPixels(kMinWindowWidth), ToPixels(kMinWindowHeight));
   setAcceptDrops(false);
@@ -176,7 +181,8 @@ void MainWindow::BuildMenus() {
     drawing_->update();
   });
   AddSeparator(dim, "mnuSepDimFont");
-  AddAction(dim, "mnuDimSelectFont", "&Select Font...")->setEnabled(false);
+  connect(AddAction(dim, "mnuDimSelectFont", "&Select Font..."), &QAction::triggered, this,
+          [this] { ShowFonts(); });
 
   QMenu* screen = top("mnuWindow", 178);
   connect(AddAction(screen, "mnuWRedraw", m[173]), &QAction::triggered, this, [this] { Redraw(); });
@@ -307,8 +313,9 @@ void MainWindow::BuildPopupMenu() {
   });
   item("mnuPopUpContinue", m[136], [] {});
   item("mnuPopUpRedraw", m[173], [this] { Redraw(); });
-  item("mnuPopupXY", m[1020], [this] { SetNamedView(kViewXY); });
-  item("mnuPopupISO", m[1019], [this] { SetNamedView(kViewISO); });
+  item("mnuPopupXY", m[1020], [this] { SetNamedView(kViewXY); })->setCheckable(true);
+  item("mnuPopupISO", m[1019], [this] { SetNamedView(kViewISO); })->setCheckable(true);
+  action("mnuPopupXY")->setChecked(true);
   item("mnuPopUpRotate", m[837], [this] {
     if (v_.hooks.showRotation) v_.hooks.showRotation();
   });
@@ -321,13 +328,29 @@ void MainWindow::UpdateCommandAvailability() {
 }
 
 void MainWindow::SetNamedView(NamedView n) {
-  if (v_.draw.RedrawBusy) return;
-  v_.view.angleX = PBDEGTORAD(n.angleX);
-  v_.view.angleY = PBDEGTORAD(n.angleY);
-  v_.view.IsoSelected = n.angleX != 0 || n.angleY != 0;
-  zoomFit(v_, drawing_->surface());
+  viewButtonCommand(v_, drawing_->surface(), n);
   UpdateChecks();
   drawing_->update();
+}
+
+void MainWindow::ShowRotation() {
+  if (v_.draw.RedrawBusy) return;
+  if (spin_ == nullptr) {
+    spin_ = new SpinDialog(v_, *drawing_, this);
+    spin_->onViewChanged = [this] {
+      UpdateChecks();
+      drawing_->update();
+    };
+  }
+  spin_->Run();
+  drawing_->setFocus();
+}
+
+void MainWindow::ShowFonts() {
+  if (v_.draw.RedrawBusy) return;
+  if (fonts_ == nullptr) fonts_ = new FontsDialog(v_, *drawing_, this);
+  fonts_->Run();
+  drawing_->setFocus();
 }
 
 void MainWindow::LayoutMainWindow() {
@@ -404,8 +427,16 @@ void MainWindow::UpdateLayerBox() {
 void MainWindow::UpdateChecks() {
   action("mnuWAxis")->setChecked(v_.draw.AxesVisible);
   action("mnuWEndpoints")->setChecked(v_.draw.EndpointsVisible);
-  optISO_->setChecked(v_.view.IsoSelected);
-  optXY_->setChecked(!v_.view.IsoSelected);
+  // Neither button is on for a view that is no preset.
+  const ViewButtons b = v_.view.Buttons;
+  optXY_->setAutoExclusive(false);
+  optISO_->setAutoExclusive(false);
+  optXY_->setChecked(b == ViewButtons::XY);
+  optISO_->setChecked(b == ViewButtons::ISO);
+  optXY_->setAutoExclusive(true);
+  optISO_->setAutoExclusive(true);
+  action("mnuPopupXY")->setChecked(b == ViewButtons::XY);
+  action("mnuPopupISO")->setChecked(b == ViewButtons::ISO);
 }
 
 void MainWindow::SetBackColour(bool white) {

@@ -24,6 +24,8 @@ namespace plenmar {
 
 class AnalyseWindow;
 class DrawingWidget;
+class FontsDialog;
+class SpinDialog;
 class LayersDialog;
 struct Viewer;
 
@@ -72,6 +74,11 @@ class MainWindow : public QMainWindow {
   void ChooseBackground();
   // The view buttons and the pop-up's View XY and View ISO: the named view, fitted.
   void SetNamedView(NamedView view);
+  // "Ro&tate" and the V key: the rotation window; "&Select Font...": the font dialog.
+  void ShowRotation();
+  void ShowFonts();
+  SpinDialog* spinDialog() { return spin_; }
+  FontsDialog* fontsDialog() { return fonts_; }
   // Greys out the commands whose steps are not plugged in.
   void UpdateCommandAvailability();
   QMenu& popupMenu() { return *popup_; }
@@ -112,6 +119,8 @@ class MainWindow : public QMainWindow {
   LayersDialog* layers_ = nullptr;
   QMenu* popup_ = nullptr;
   AnalyseWindow* analyse_ = nullptr;
+  SpinDialog* spin_ = nullptr;
+  FontsDialog* fonts_ = nullptr;
   QTimer redrawTimer_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;

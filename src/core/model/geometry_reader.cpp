@@ -17,6 +17,7 @@
 #include "view/annotations.h"
 #include "view/fonts.h"
 #include "view/redraw.h"
+#include "view/screen_rotation.h"
 #include "view/view_mapping.h"
 #include "viewer.h"
 
@@ -611,9 +612,7 @@ void GeometryReader::CleanUp() {
   v_.view.currentWindow = 0;
   drawViewAxes(v_, s_);
   v_.files.FitAfterLoad = mappedPens_ || legacyPens_;
-  const bool plan = v_.view.angleX == 0 && v_.view.angleY == 0;
-  if (plan && v_.view.IsoSelected) v_.view.IsoSelected = false;
-  if (!plan && !v_.view.IsoSelected) v_.view.IsoSelected = true;
+  v_.view.Buttons = viewButtonsFor(v_.view);
   v_.progress.visible = false;
   v_.ui.ShowProgress(v_.progress);
 }

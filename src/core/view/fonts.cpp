@@ -7,11 +7,10 @@ namespace plenmar {
 
 void setFontFace(FontState& fonts, const std::string& face) {
   fonts.ScreenFontName = face;
-  // The face field of the font record holds 31 characters and its terminating zero.
-  const std::string field = face.substr(0, 31);
-  fonts.DimFontRecord.face = field;
-  fonts.DimFont.face = field;
-  fonts.PrintFont.face = field;
+  // The whole family name: cut short, a long name would name no font at all.
+  fonts.DimFontRecord.face = face;
+  fonts.DimFont.face = face;
+  fonts.PrintFont.face = face;
 }
 
 void dimensionFont(FontState& fonts, const ViewState& view, double h, int e) {

@@ -27,6 +27,9 @@ struct DrawingExtentsBox {
   double maxX = -kEmpty, maxY = -kEmpty, minX = kEmpty, minY = kEmpty;
 };
 
+// The view option buttons and their pop-up twins: plan, ISO, or neither for any other pair.
+enum class ViewButtons { XY, ISO, None };
+
 struct ViewState {
   std::array<WindowView, 1> window;  // DrawWindow(0) is the only drawing window
   double angleX = 0;                 // radians, about the axis out of the screen
@@ -34,7 +37,7 @@ struct ViewState {
   ViewBox viewBox;
   DrawingExtentsBox DrawingExtents;
   DrawingExtentsBox SavedExtents;  // the extents after the last read or fit
-  bool IsoSelected = false;        // the view option buttons: ISO (true) or XY
+  ViewButtons Buttons = ViewButtons::XY;  // which view button and pop-up item is on
   int16_t viewWidth = 0;
   int16_t viewHeight = 0;
   int16_t currentWindow = 0;

@@ -173,7 +173,7 @@ TEST(Reader, WindowSetsTheViewAndAZeroScaleBecomesSmall) {
   EXPECT_EQ(view.viewBox.minX, -5);
   EXPECT_EQ(f.v.layers.ActiveLayer, 3);
   EXPECT_FALSE(f.v.draw.AxesVisible) << "a current file's p11 of 0 hides the axes";
-  EXPECT_TRUE(f.v.view.IsoSelected) << "a turned view selects the ISO button";
+  EXPECT_EQ(f.v.view.Buttons, ViewButtons::None) << "a turned view that is no preset";
   EXPECT_EQ(f.v.user.Read(kUserApp, "Layer", "LayerOn"), "3");
 }
 

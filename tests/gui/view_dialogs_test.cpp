@@ -1,0 +1,165 @@
+// The rotation window and the font dialog in the real main window.
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <fstream>
+
+#include "application.h"
+#include "drawing_widget.h"
+#include "fonts_dialog.h"
+#include "platform/helper_maths.h"
+#include "spin_dialog.h"
+
+using namespace plenmar;
+
+namespace {
+
+struct Session {
+  QTemporaryDir dir;
+  Application app;
+  Session(const std::string& drawing = "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
+                                       "LINE,0,0,0,30,20,10,12,0\r\n"
+                                       "TEXT,5,5,3,0;T\r\n") {
+    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
+    qputenv("PLENMAR_HOME", (dir.path() + "/install").toLocal8Bit());
+    qputenv("PLENMAR_REGISTRY", (dir.path() + "/registry").toLocal8Bit());
+    std::ofstream((dir.path() + "/Part.GEO").toStdString(), std::ios::binary) << drawing;
+  }
+  bool Start() { return !app.Start((dir.path() + "/Part.GEO").toStdString()).has_value(); }
+  MainWindow& w() { return *app.window(); }
+  Viewer& v() { return app.viewer(); }
+  QString ReadFile(const QString& name) {
+    QFile f(dir.path() + "/" + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+  }
+};
+
+// Runs `act` once a modal window is up and its event loop runs.
+template <typename F>
+void WhenShown(F act) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (auto* fonts = qobject_cast<FontsDialog*>(modal); fonts && fonts->list().count() == 0)
+      return;
+    poll->stop();
+    poll->deleteLater();
+    act();
+  });
+  poll->start();
+}
+
+}  // namespace
+
+class ViewDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void spinPresetAndSetTurnTheViewAndSelectIso() {
+    Session s;
+    QVERIFY(s.Start());
+    const float scale = s.v().view.cur().scale;
+    QString afterStep, presetX, presetY;
+    WhenShown([&] {
+      SpinDialog* d = s.w().spinDialog();
+      d->button("Spin3").click();
+      afterStep = d->panelX().text();
+      d->button("btnISO").click();
+      presetX = d->panelX().text();
+      presetY = d->panelY().text();
+      QCOMPARE(s.v().view.cur().scale, scale);  // nothing fitted before Set
+      d->button("btnSET").click();
+    });
+    s.w().action("mnuWRotate")->trigger();
+    QCOMPARE(afterStep, QString("355"));
+    QCOMPARE(presetX, QString(" 315"));
+    QCOMPARE(presetY, QString(" 60"));
+    QVERIFY(!s.w().spinDialog()->isVisible());
+    QCOMPARE(s.v().view.angleX, PBDEGTORAD(315));
+    QCOMPARE(s.v().view.angleY, PBDEGTORAD(60));
+    QVERIFY(s.v().view.cur().scale != scale);
+    QVERIFY(s.w().findChild<QToolButton*>("optISO")->isChecked());
+    QVERIFY(s.w().action("mnuPopupISO")->isChecked());
+  }
+
+  void theCloseBoxRedrawsAndClearsBothButtons() {
+    Session s;
+    QVERIFY(s.Start());
+    const float scale = s.v().view.cur().scale;
+    WhenShown([&] {
+      SpinDialog* d = s.w().spinDialog();
+      d->button("Spin1").click();
+      d->close();
+    });
+    QTest::keyClick(&s.w().drawing(), Qt::Key_V);
+    QCOMPARE(s.v().view.angleY, PBDEGTORAD(5));
+    QCOMPARE(s.v().view.cur().scale, scale);
+    QVERIFY(!s.w().findChild<QToolButton*>("optISO")->isChecked());
+    QVERIFY(!s.w().findChild<QToolButton*>("optXY")->isChecked());
+    QVERIFY(!s.w().action("mnuPopupXY")->isChecked());
+  }
+
+  void thePreviewShowsTheAxes() {
+    Session s;
+    QVERIFY(s.Start());
+    QImage shown;
+    WhenShown([&] {
+      SpinDialog* d = s.w().spinDialog();
+      shown = d->preview().image().copy();
+      d->close();
+    });
+    s.w().ShowRotation();
+    // Plan view: X to the right in QBColor 10, Y upwards in QBColor 11.
+    const int c = shown.width() / 2;
+    QCOMPARE(shown.pixel(c + 30, c) & 0xFFFFFF, QColor(0, 255, 0).rgb() & 0xFFFFFF);
+    QCOMPARE(shown.pixel(c, c - 30) & 0xFFFFFF, QColor(0, 255, 255).rgb() & 0xFFFFFF);
+  }
+
+  void fontOkWithANewHeightWritesBothStores() {
+    Session s;
+    QVERIFY(s.Start());
+    bool selected = false;
+    WhenShown([&] {
+      FontsDialog* d = s.w().fontsDialog();
+      selected = d->list().currentItem() != nullptr;
+      d->height().setText("4.5");
+      QTest::keyClick(&d->height(), Qt::Key_Return);
+    });
+    s.w().action("mnuDimSelectFont")->trigger();
+    QVERIFY2(selected, "the face in use (an alias) is found in the list");
+    QCOMPARE(s.v().fonts.DimHeight, 4.5);
+    QVERIFY(s.ReadFile("config/plenmar/Plenmar.ini").contains("DimHeight=4.5"));
+    QVERIFY2(s.ReadFile("config/plenmar/Plenmar Draft.INI").contains("FontName=Arial"),
+             "an untouched list keeps the face");
+  }
+
+  void fontCancelWritesNothingAndABadHeightKeepsTheDialogOpen() {
+    Session s;
+    QVERIFY(s.Start());
+    bool stillOpen = false;
+    WhenShown([&] {
+      FontsDialog* d = s.w().fontsDialog();
+      d->height().setText("4..5");
+      // The error box comes first; answer it, then the dialog must still be there.
+      WhenShown([] { QApplication::activeModalWidget()->close(); });
+      QTest::keyClick(&d->height(), Qt::Key_Return);
+      stillOpen = d->isVisible();
+      QTest::keyClick(d, Qt::Key_Escape);
+    });
+    s.w().ShowFonts();
+    QVERIFY(stillOpen);
+    QCOMPARE(s.v().fonts.DimHeight, 10.0);
+    QVERIFY(!s.ReadFile("config/plenmar/Plenmar.ini").contains("DimHeight"));
+    QVERIFY(!s.ReadFile("config/plenmar/Plenmar Draft.INI").contains("FontName"));
+  }
+};
+
+QTEST_MAIN(ViewDialogsTest)
+#include "view_dialogs_test.moc"
