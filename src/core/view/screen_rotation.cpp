@@ -20,8 +20,8 @@ constexpr double kQuarterTurn = 1.570796326794895;
 constexpr Colour kLabelColour = 0;
 
 bool Is(const ViewState& view, NamedView named) {
-  // Angles read from a file may differ from the preset in their last digits.
-  constexpr double kSame = 1e-9;
+  // Angles read from a file are written with a few decimals (5.497787 for 315 degrees).
+  constexpr double kSame = 1e-5;
   return std::fabs(view.angleX - PBDEGTORAD(named.angleX)) < kSame &&
          std::fabs(view.angleY - PBDEGTORAD(named.angleY)) < kSame;
 }

@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ButtonsCase{"Plan", 0, 0, ViewButtons::XY},
                       ButtonsCase{"Iso", PBDEGTORAD(315), PBDEGTORAD(60), ViewButtons::ISO},
                       // As written in a file, with fewer digits.
-                      ButtonsCase{"IsoFromAFile", 5.49778714378214, 1.0471975511966, ViewButtons::ISO},
+                      ButtonsCase{"IsoFromAFile", 5.497787, 1.047198, ViewButtons::ISO},
+                      ButtonsCase{"NearIso", 5.4978, 1.047198, ViewButtons::None},
                       ButtonsCase{"ZX", 0, PBDEGTORAD(90), ViewButtons::None},
                       ButtonsCase{"Other", 0.5, 0.25, ViewButtons::None}),
     [](const auto& info) { return std::string(info.param.name); });
