@@ -92,8 +92,11 @@ std::optional<int> Application::Start(const std::string& commandLine) {
 
   DrawingWidget& drawing = window_->drawing();
   readViewSize(v_.view, drawing.surface());
-  const std::string path = CommandLineFile(commandLine);
+  // A full path, so that the recent list names the file wherever the program starts from.
+  const std::string path = AbsolutePath(CommandLineFile(commandLine));
   if (!path.empty() && PBEXIST(path)) {
+    // A drawing without a saved view shows as after New (and as --render shows it).
+    startView(v_, drawing.surface());
     std::string bare = path;
     v_.files.Caption = std::string(kProgramTitle) + "[" + BareFileName(bare) + "]";
     window_->setWindowTitle(FromCodePage(v_.files.Caption));
@@ -121,9 +124,12 @@ void Application::PlaceMainWindow() {
   const int screenWidth = screen != nullptr ? ToTwips(screen->availableGeometry().width()) : 15360;
   const WindowPlace place = MainWindowPlacement(v_.options, screenWidth);
   window_->ResizeSuspended = true;
+  // The place is the whole window, frame and title bar included.
+  const QRect frame(ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
+                    ToPixels(place.height));
   if (place.state == 0) {
-    window_->setGeometry(ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
-                         ToPixels(place.height));
+    window_->move(frame.topLeft());
+    window_->resize(frame.size());
   }
   window_->ResizeSuspended = false;
   if (place.state == 2) {
@@ -132,6 +138,11 @@ void Application::PlaceMainWindow() {
     window_->showMinimized();
   } else {
     window_->show();
+    QCoreApplication::processEvents();
+    // The frame is known once the window is shown: the inner size gives it room.
+    const QSize margins = window_->frameGeometry().size() - window_->size();
+    if (margins.width() > 0 || margins.height() > 0)
+      window_->resize(frame.size() - margins);
   }
   window_->LayoutMainWindow();
 }
@@ -139,7 +150,7 @@ void Application::PlaceMainWindow() {
 void Application::CloseRequest() {
   WindowPlace place;
   place.state = window_->isMinimized() ? 1 : (window_->isMaximized() ? 2 : 0);
-  const QRect g = window_->geometry();
+  const QRect g = window_->frameGeometry();
   place.top = ToTwips(g.top());
   place.left = ToTwips(g.left());
   place.width = ToTwips(g.width());

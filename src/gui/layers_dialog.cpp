@@ -48,6 +48,10 @@ LayersDialog::LayersDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v
     swatches_[k]->installEventFilter(this);
     names_[k] = new QLineEdit(this);
     names_[k]->setReadOnly(true);
+    // Names are chosen here, not edited: no frame, no caret; the active one is highlighted.
+    names_[k]->setFrame(false);
+    names_[k]->setFocusPolicy(Qt::NoFocus);
+    names_[k]->setCursor(Qt::PointingHandCursor);
     names_[k]->installEventFilter(this);
     used_[k] = new QLabel(this);
     used_[k]->setFixedSize(10, 16);
@@ -104,6 +108,13 @@ void LayersDialog::Refresh() {
   for (size_t i = 0; i < 10; ++i) {
     boxes_[i]->setChecked(state_.box[i]);
     names_[i]->setText(FromCodePage(v_.layers.LayerName[i]));
+    names_[i]->deselect();
+    const bool chosen = static_cast<int>(i) == state_.selected;
+    QPalette n = names_[i]->palette();
+    n.setColor(QPalette::Base, palette().color(chosen ? QPalette::Highlight : QPalette::Window));
+    n.setColor(QPalette::Text,
+               palette().color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
+    names_[i]->setPalette(n);
     QPalette p = swatches_[i]->palette();
     p.setColor(QPalette::Window, QColor(ToQRgb(QBColor(v_.layers.LayerColour[i]))));
     swatches_[i]->setPalette(p);
@@ -128,8 +139,11 @@ bool LayersDialog::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     for (int i = 0; i < 10; ++i) {
-      if (watched == names_[static_cast<size_t>(i)] || watched == swatches_[static_cast<size_t>(i)])
+      if (watched == names_[static_cast<size_t>(i)] ||
+          watched == swatches_[static_cast<size_t>(i)]) {
         state_.selected = i;
+        Refresh();
+      }
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -446,9 +446,11 @@ void MainWindow::SetBackColour(bool white) {
   body_->setAutoFillBackground(true);
   // The bar and the status line keep the desktop's colours.
   QPalette desktop = QApplication::palette();
-  for (QPalette::ColorRole role :
-       {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
-    desktop.setColor(role, desktop.color(role));  // set, so that it is not inherited
+  // Set in every group, so that nothing is inherited and disabled controls still look it.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+      desktop.setColor(group, role, desktop.color(group, role));
   for (QWidget* w : {static_cast<QWidget*>(buttonBar_), static_cast<QWidget*>(statusFrame_)}) {
     w->setPalette(desktop);
     w->setAutoFillBackground(true);
@@ -550,15 +552,18 @@ void MainWindow::ShowAboutBox() {
 
 void MainWindow::HelpWeb() {
   if (!ui_.OpenUrl(kMakerWebAddress)) {
-    ui_.ShowMessage(v_.Messages[1150] + v_.paths.InstallDirectory + "  ", "Plenmar",
+    ui_.ShowMessage(v_.Messages[1150] + kMakerWebAddress, "Plenmar",
                     MessageIcon::Critical, MessageButtons::Ok);
   }
   ui_.ProcessEvents();
 }
 
 void MainWindow::ChooseBackground() {
+  // The menu caption without its mnemonic and the dots that say a dialog follows.
+  QString title = FromCodePage(v_.Messages[122]).remove('&');
+  while (title.endsWith('.')) title.chop(1);
   const QColor chosen = QColorDialog::getColor(QColor(ToQRgb(v_.colours.background())), this,
-                                               FromCodePage(v_.Messages[122]).remove('&'));
+                                               title.trimmed());
   if (!chosen.isValid()) return;
   const QPalette pal = QApplication::palette();
   backgroundCommand(
@@ -571,6 +576,13 @@ void MainWindow::ChooseBackground() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (ResizeSuspended || isMinimized()) return;
+  // Without a window manager the minimum size is only a hint: hold it here.
+  int w = ToTwips(width()), h = ToTwips(height());
+  SnapWindowSize(w, h);
+  if (ToPixels(w) > width() || ToPixels(h) > height()) {
+    resize(std::max(width(), ToPixels(w)), std::max(height(), ToPixels(h)));
+    return;
+  }
   if (wasMinimised_) {
     wasMinimised_ = false;
     drawing_->setFocus();

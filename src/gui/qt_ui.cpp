@@ -140,6 +140,7 @@ std::optional<OpenFileChoice> QtUi::ChooseOpenFile(const OpenFileRequest& reques
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setDefaultSuffix(FromCodePage(request.defaultExtension).toLower());
+  if (!request.folder.empty()) dialog.setDirectory(QFile::decodeName(request.folder.c_str()));
   dialog.selectFile(FromCodePage(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return OpenFileChoice{QFile::encodeName(dialog.selectedFiles().first()).toStdString(), 1};

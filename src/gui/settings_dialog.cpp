@@ -16,7 +16,8 @@ namespace plenmar {
 
 SettingsDialog::SettingsDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v_(viewer) {
   setObjectName("frmOptions");
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   const MessageTable& m = v_.Messages;
   const bool translated = v_.LanguageFileLoaded;
   auto text = [&](int entry, const char* design) {
@@ -50,8 +51,11 @@ SettingsDialog::SettingsDialog(Viewer& viewer, QWidget* parent) : QDialog(parent
   connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-  // The dialog is not remembered: it opens at its design place.
+  // The dialog is not remembered: it opens at its design place and size, which stays.
   move(ToPixels(2745), ToPixels(1515));
+  outer->setSizeConstraint(QLayout::SetNoConstraint);
+  setFixedSize(std::max(ToPixels(4860), sizeHint().width()),
+               std::max(ToPixels(4545) - ToPixels(360), sizeHint().height()));
 
   const OptionsDialogValues values = LoadOptionsDialog(v_);
   barLeft_->setChecked(values.barLeft);

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/main_layout.h"
 #include "application.h"
 #include "drawing_widget.h"
 #include "layers_dialog.h"
@@ -83,8 +84,9 @@ class ApplicationTest : public QObject {
     QCOMPARE(v.colours.background(), Rgb(255, 255, 255));
     QCOMPARE(v.status.ErrorSoundType, 0);
     QCOMPARE(w->layerBox().text(), QString("Holes"));
-    QVERIFY2(w->geometry().left() < 10, "a place past the screen's edge is pulled back");
-    QCOMPARE(w->geometry().width(), ToPixels(9000));
+    // The place is the whole window, frame included.
+    QVERIFY2(w->frameGeometry().left() < 10, "a place past the screen's edge is pulled back");
+    QCOMPARE(w->frameGeometry().width(), ToPixels(9000));
   }
 
   void opensAndDrawsTheCommandLineFile() {
@@ -193,6 +195,40 @@ class ApplicationTest : public QObject {
     QVERIFY(all.find("Size=0") != std::string::npos);
     QVERIFY(all.find("Width=") != std::string::npos);
   }
+
+  void theFramePlaceMakesARoundTrip() {
+    Home home;
+    Write(home.path("config/plenmar/Plenmar.ini"),
+          "[Display]\r\nTop=1500\r\nLeft=1200\r\nWidth=9000\r\nHeight=7500\r\n");
+    QRect first;
+    {
+      Application app;
+      QVERIFY(!app.Start("").has_value());
+      first = app.window()->frameGeometry();
+      QCOMPARE(first, QRect(ToPixels(1200), ToPixels(1500), ToPixels(9000), ToPixels(7500)));
+      app.window()->close();
+    }
+    Application again;
+    QVERIFY(!again.Start("").has_value());
+    QCOMPARE(again.window()->frameGeometry(), first);
+  }
+
+  void theCaptionIsOneLineAndARelativeFileIsOpenedByItsFullPath() {
+    Home home;
+    Write(home.path("jobs/Part2.geo"), "LINE,0,0,0,20,0,0,12,0\n");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(home.path("jobs"));
+    Application app;
+    const bool started = !app.Start("Part2.geo").has_value();
+    QDir::setCurrent(before);
+    QVERIFY(started);
+    QCOMPARE(app.viewer().files.PendingOpenPath, home.path("jobs/Part2.geo").toStdString());
+    QVERIFY(!app.window()->windowTitle().contains('\n'));
+    // No saved view: the drawing starts as after New, the origin in the middle.
+    const Viewer& v = app.viewer();
+    QCOMPARE(v.view.cur().originX, v.view.viewWidth / 2.0);
+  }
+
 };
 
 QTEST_MAIN(ApplicationTest)

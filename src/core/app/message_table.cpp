@@ -30,9 +30,7 @@ constexpr BuiltIn kBuiltIn[] = {
     {14, "  Y"},
     {16, "  Z:"},
     {22, " Arcs:"},
-    {36,
-     " for the Microsoft Windows\xAE"
-     " operating system up to and including Windows 10"},
+    {36, " for Linux desktops"},
     {38, " has been Denied Write Access to file ["},
     {50, " Lines:"},
     {93, " unknown"},
@@ -184,7 +182,7 @@ constexpr BuiltIn kBuiltIn[] = {
     {1146, "Portrait"},
     {1147, "Landscape"},
     {1148, "Select Printer and Orientation"},
-    {1150, "Browser.exe is missing from "},
+    {1150, "No web browser could be started to open "},
 };
 
 const std::string kEmpty;

@@ -49,6 +49,8 @@ void InitialiseFromSettings(Viewer& v, const Registry& registry,
                    {v.axes.X, v.axes.Y},
                    {v.axes.X, v.axes.Z},
                    {v.axes.Z, v.axes.Y}};
+  // The Open dialog starts in the installation folder, then where the last file was chosen.
+  v.files.DialogFolder = paths.InstallDirectory;
   RestartYieldClock(v.yield, v.clock);
 }
 

@@ -56,18 +56,7 @@ bool WriteTempLayerFile(const std::string& path, const std::string& content) {
 
 }  // namespace
 
-bool fileNew(Viewer& v, Surface& s) {
-  const MessageTable& m = v.Messages;
-  if (v.store.ElementCount > ElementStore::kPlaceholders &&
-      v.ui.ShowMessage(m[368], m[375], MessageIcon::Critical, MessageButtons::OkCancel) !=
-          kAnswerOk)
-    return false;
-  cancelCommand(v, s);
-  ClearDrawing(v);
-  v.files.PendingOpenPath.clear();
-  v.view.currentWindow = 0;
-  s.Clear(v.colours.background());
-
+void startView(Viewer& v, Surface& s) {
   ViewState& view = v.view;
   WindowView& w = view.cur();
   w.scale = view.DefaultScale;
@@ -82,8 +71,25 @@ bool fileNew(Viewer& v, Surface& s) {
   view.DrawingExtents = DrawingExtentsBox{};
   view.viewBox = {view.viewWidth / 2.0, -view.viewWidth / 2.0, view.viewHeight / 2.0,
                   -view.viewHeight / 2.0};
+}
 
-  v.files.Caption = std::string(kProgramTitle) + m[0];
+bool fileNew(Viewer& v, Surface& s) {
+  const MessageTable& m = v.Messages;
+  if (v.store.ElementCount > ElementStore::kPlaceholders &&
+      v.ui.ShowMessage(m[368], m[375], MessageIcon::Critical, MessageButtons::OkCancel) !=
+          kAnswerOk)
+    return false;
+  cancelCommand(v, s);
+  ClearDrawing(v);
+  v.files.PendingOpenPath.clear();
+  v.view.currentWindow = 0;
+  s.Clear(v.colours.background());
+
+  startView(v, s);
+
+  // The notice runs over several lines; a window caption has one.
+  const std::string& notice = m[0];
+  v.files.Caption = std::string(kProgramTitle) + notice.substr(0, notice.find_first_of("\r\n"));
   v.ui.SetWindowCaption(v.files.Caption);
   v.ui.FocusDrawWindow();
   RestartYieldClock(v.yield, v.clock);
@@ -121,7 +127,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
     BareFileName(offered);
     offered = offered.substr(0, offered.find('.'));
     f.DialogFileName = offered;
-    OpenFileRequest request{offered, "GEO", kOpenFilter, m[512], std::nullopt};
+    OpenFileRequest request{offered, "GEO", kOpenFilter, m[512], std::nullopt, f.DialogFolder};
     if (const std::string stored = v.user.Read(kUserApp, "KorvellaplaneFilter", "LastImport");
         !stored.empty()) {
       if (auto n = StrictNumber(stored)) request.filterIndex = ToInt32(*n);
@@ -132,6 +138,8 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
                  std::to_string(choice->filterIndex));
     v.fonts.cache.valid = false;
     f.DialogFileName = choice->path;
+    if (const size_t slash = choice->path.rfind('/'); slash != std::string::npos)
+      f.DialogFolder = choice->path.substr(0, slash + 1);
   }
   f.OpenWithoutDialog = false;
 

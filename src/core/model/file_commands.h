@@ -28,6 +28,9 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s);
 std::optional<ReadOutcome> dropFiles(Viewer& v, Surface& s, const std::vector<std::string>& files);
 
 // Asks before the program writes to a read-only file; a refusal sets AbortFlag.
+// The view New starts from: the default scale, the world origin in the middle of the window.
+void startView(Viewer& v, Surface& s);
+
 void EnsureWritable(Viewer& v, const std::string& path);
 
 }  // namespace plenmar

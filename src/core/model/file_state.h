@@ -18,6 +18,7 @@ struct FileState {
   std::string PendingOpenPath;
   bool OpenWithoutDialog = false;
   std::string DialogFileName;
+  std::string DialogFolder;  // where the Open dialog opens
   bool FitAfterLoad = false;
   std::string Caption;  // the main window's caption
   // Called with the file that Open read, when the recent-files list is kept.

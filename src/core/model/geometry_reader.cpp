@@ -555,11 +555,10 @@ void GeometryReader::LayerLine(std::string_view raw) {
       }
     }
     if (k + LayerTable::kLayers < fields.size()) {
+      // Names are taken as written: an empty field clears the name.
       const std::string name(fields[k + LayerTable::kLayers]);
-      if (!name.empty()) {
-        layers.LayerName[k] = name;
-        v_.user.Write(kUserApp, "Layer", "Name" + n, name);
-      }
+      layers.LayerName[k] = name;
+      v_.user.Write(kUserApp, "Layer", "Name" + n, name);
     }
   }
   LayerEnd();

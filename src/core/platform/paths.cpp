@@ -52,4 +52,11 @@ std::string ResolveProfilePath(const std::string& path) {
   return ConfigDirectory() + path;
 }
 
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  return error ? path : full.lexically_normal().string();
+}
+
 }  // namespace plenmar

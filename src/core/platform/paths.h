@@ -20,6 +20,9 @@ bool MakeDirectories(const std::string& path);
 // up a name without a folder in the Windows directory.
 std::string ResolveProfilePath(const std::string& path);
 
+// The path from the root, for a path given relative to the working folder.
+std::string AbsolutePath(const std::string& path);
+
 // Appends "/" unless the text is empty or already ends with one.
 std::string WithTrailingSlash(std::string path);
 

@@ -24,6 +24,7 @@ struct OpenFileRequest {
   std::string filter;  // "description|patterns", patterns separated by ";"
   std::string title;
   std::optional<int> filterIndex;
+  std::string folder;  // where the dialog opens; empty: where the process runs
 };
 struct OpenFileChoice {
   std::string path;

@@ -74,7 +74,9 @@ void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text
   if (px < -m || px > view.viewWidth + m || py < -m || py > view.viewHeight + m) return;
   if (!view.printing) {
     dimensionFont(fonts, view, h, 0);
-    s.TextOut(px, py + fonts.DimFontRecord.height, text, fonts.DimFont, colour);
+    // Placed by the font in use: a redraw zeroes the record to force a new font, and the
+    // cache may then keep the one it has.
+    s.TextOut(px, py + fonts.DimFont.height, text, fonts.DimFont, colour);
     dimensionFont(fonts, view, fonts.DimHeight, 0);
     return;
   }

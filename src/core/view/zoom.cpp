@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/status_line.h"
 #include "platform/helper_maths.h"
@@ -145,8 +146,27 @@ void zoomFit(Viewer& v, Surface& s) {
     const std::string saved = v.status.StatusText;
     v.status.StatusText = v.Messages[304];
     ShowStatus(v.status, v.ui);
-    computeExtents(v, s);
-    fitToBox(v.view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
+    // Texts measured in pixels change size with the scale: fit again until the scale comes
+    // back to one it had. When it goes round between a few, the smallest is taken, so that a
+    // second Fit, starting on that round, ends where the first did.
+    const auto pass = [&] {
+      computeExtents(v, s);
+      fitToBox(v.view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
+      return v.view.cur().scale;
+    };
+    constexpr size_t kMostPasses = 8;
+    std::vector<float> seen{v.view.cur().scale};
+    while (seen.size() <= kMostPasses) {
+      const float now = pass();
+      const auto again = std::find(seen.begin(), seen.end(), now);
+      if (again == seen.end()) {
+        seen.push_back(now);
+        continue;
+      }
+      const float smallest = *std::min_element(again, seen.end());
+      for (size_t i = 0; i < kMostPasses && v.view.cur().scale != smallest; ++i) pass();
+      break;
+    }
     v.status.StatusText = saved;
     ShowStatus(v.status, v.ui);
   }

@@ -103,7 +103,7 @@ TEST(AboutText, WithNoDrawingTheCountsAreZero) {
   info.osName = "Debian GNU/Linux 12";
   info.osVersion = "12";
   const std::string t = BuildAboutText(f.v, info);
-  EXPECT_EQ(t.rfind("Plenmar View v5.301 for the Microsoft", 0), 0u) << t;
+  EXPECT_EQ(t.rfind("Plenmar View v5.301 for Linux desktops\r\n", 0), 0u) << t;
   EXPECT_NE(t.find("\r\nOstrelund\r\n"), std::string::npos);
   EXPECT_NE(t.find("\tPoints:0 Lines:0 Arcs:0\r\n"), std::string::npos) << t;
   EXPECT_NE(t.find("\tINI [/etc/plenmar/Plenmar Draft.INI]" + std::string(17, ' ') + "\r\n"),

@@ -15,9 +15,8 @@ TEST(MessageTable, HoldsEveryNumberedSlotWithTheBuiltInTexts) {
   EXPECT_EQ(m[146], "&File");
   EXPECT_EQ(m[2], "  build: ");
   EXPECT_EQ(m[1098], "VACDFHMRSTUWZPLBE");
-  EXPECT_EQ(m[1150], "Browser.exe is missing from ");
-  EXPECT_EQ(m[36],
-            " for the Microsoft Windows\xAE operating system up to and including Windows 10");
+  EXPECT_EQ(m[1150], "No web browser could be started to open ");
+  EXPECT_EQ(m[36], " for Linux desktops") << "this platform's own wording";
   EXPECT_EQ(m[0], kNoticeText);
   EXPECT_EQ(m[1], "") << "entries this program never shows stay empty";
   EXPECT_EQ(m[1182], "");

@@ -46,7 +46,8 @@ TEST(Startup, AnOldHelperLibraryAsksAndEndsEvenOnNo) {
   v.paths.InstallDirectory = "/opt/plenmar/";
   EXPECT_FALSE(CheckHelperLibrary(v, 1.0));
   ASSERT_EQ(ui.messages.size(), 3u);
-  EXPECT_EQ(ui.messages[2].text, "Browser.exe is missing from /opt/plenmar/  ");
+  EXPECT_EQ(ui.messages[2].text,
+            std::string("No web browser could be started to open ") + kHelperDownloadPage);
 }
 
 TEST(Startup, AWindowPastTheRightEdgeMovesToTheCorner) {

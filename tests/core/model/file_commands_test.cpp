@@ -114,7 +114,9 @@ TEST(FileNew, AsksOnlyWhenThereIsSomethingToLose) {
   FilesFixture f;
   EXPECT_TRUE(fileNew(f.v, f.surface));
   EXPECT_TRUE(f.ui.messages.empty());
-  EXPECT_EQ(f.v.files.Caption, std::string("Plenmar View v5.301 - ") + f.v.Messages[0]);
+  // One line: the title and the first line of the three-line notice.
+  EXPECT_EQ(f.v.files.Caption,
+            "Plenmar View v5.301 - Plenmar View - viewer for Plenmar geometry drawings.");
 
   f.OpenDirect(f.dir.path("plan.geo"));
   f.ui.answers = {kAnswerCancel};
@@ -180,6 +182,25 @@ TEST(EnsureWritable, AsksAboutReadOnlyFilesOnly) {
   ::stat(path.c_str(), &st);
   EXPECT_TRUE(st.st_mode & S_IWUSR);
   EXPECT_FALSE(f.v.store.AbortFlag);
+}
+
+}  // namespace
+}  // namespace plenmar
+
+namespace plenmar {
+namespace {
+
+TEST(FileOpen, TheDialogOpensInTheInstallFolderThenWhereTheLastFileWasChosen) {
+  FilesFixture f;
+  f.v.files.DialogFolder = "/opt/plenmar/";
+  f.ui.openFileAnswers.push_back(OpenFileChoice{f.dir.path("plan.geo"), 1});
+  fileOpen(f.v, f.surface);
+  ASSERT_EQ(f.ui.openFileRequests.size(), 1u);
+  EXPECT_EQ(f.ui.openFileRequests[0].folder, "/opt/plenmar/");
+  f.ui.answers = {kAnswerYes};
+  fileOpen(f.v, f.surface);
+  ASSERT_EQ(f.ui.openFileRequests.size(), 2u);
+  EXPECT_EQ(f.ui.openFileRequests[1].folder, f.dir.path());
 }
 
 }  // namespace

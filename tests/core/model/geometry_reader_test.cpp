@@ -201,6 +201,14 @@ TEST(Reader, LayerLineSetsFlagsColoursAndNamesAndSavesThem) {
   EXPECT_EQ(f.Elements(), 0) << "a file of only a LAYER line adds nothing";
 }
 
+TEST(Reader, AnEmptyNameFieldClearsTheNameAndSavesIt) {
+  ReaderFixture f;
+  f.Read("LAYER    11,0,1,2,3,4,5,6,7,8,9,Outline,,Centre lines\n");
+  EXPECT_EQ(f.v.layers.LayerName[1], "");
+  EXPECT_EQ(f.v.user.Read(kUserApp, "Layer", "Name1", "unset"), "");
+  EXPECT_EQ(f.v.layers.LayerName[2], "Centre lines");
+}
+
 TEST(Reader, LayersOutsideTheTableGoToTheActiveLayerExceptForTexts) {
   ReaderFixture f;
   f.v.layers.ActiveLayer = 4;

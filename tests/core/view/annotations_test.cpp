@@ -218,5 +218,22 @@ TEST(DrawText, UsesTheDimensionHeightForHeightZeroAndSkipsFarTexts) {
   EXPECT_TRUE(f.surface.Of(Call::Op::Text).empty()) << "5 pixels past the right edge";
 }
 
+// A redraw zeroes the font record so that a new font is made, but at an unchanged scale the
+// font cache keeps the one it has: placing by the record put every text a cell lower.
+TEST(DrawText, ARedrawAtTheSameScaleDoesNotMoveATextTest) {
+  DrawingFixture f(400, 300);
+  f.SetView(1, 200, 150);
+  f.Add(kText, {0, 10, 10, 8, 0, 0, 0}, 0, 0, 0, 0, "A");
+  redrawAll(f.v, f.surface);
+  const auto first = f.surface.Of(Call::Op::Text);
+  f.surface.calls.clear();
+  redrawAll(f.v, f.surface);
+  const auto second = f.surface.Of(Call::Op::Text);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(std::tie(second[0].x1, second[0].y1), std::tie(first[0].x1, first[0].y1));
+  EXPECT_EQ(first[0].y1, 140 - 8) << "the point is the text's lower left corner";
+}
+
 }  // namespace
 }  // namespace plenmar

@@ -58,6 +58,24 @@ TEST(Fit, ATextMakesASecondPassWithTheRegenNotice) {
   EXPECT_TRUE(f.v.draw.UnitsChanged);
 }
 
+// Texts measured in pixels change the extents with the scale: a Fit that stopped after its
+// second pass left a view the next Fit changed again.
+TEST(Fit, OneFitFitsAndASecondChangesNothing) {
+  for (float start : {0.01f, 2.f, 500.f}) {
+    DrawingFixture f(400, 400);
+    f.Add(kText, {0, 0, 0, 5, 0, 0, 0}, 1, 0, 0, 0, "PLATE 4");
+    f.Add(kText, {0, 30, 12, 2, 0, 0, 0}, 1, 0, 0, 0, "A LONGER NOTE");
+    f.v.store.EndpointCount = 1;
+    f.v.view.cur().scale = start;
+    zoomFit(f.v, f.surface);
+    const float once = f.v.view.cur().scale;
+    const double originX = f.v.view.cur().originX;
+    zoomFit(f.v, f.surface);
+    EXPECT_EQ(f.v.view.cur().scale, once) << "from " << start;
+    EXPECT_EQ(f.v.view.cur().originX, originX) << "from " << start;
+  }
+}
+
 TEST(Fit, TheRegenNoticeIsShownBetweenThePasses) {
   DrawingFixture f(400, 400);
   f.Add(kText, {0, 0, 0, 5, 0, 0, 0}, 1, 0, 0, 0, "PLATE 4");
