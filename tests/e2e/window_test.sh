@@ -249,10 +249,11 @@ wait_until() {  # seconds command...
   done
 }
 
-# A drawing of lines, a dotted line, a circle and an arc in several pens, with its view.
+# A drawing of lines, a dotted line, a circle, an arc and a raised point in several pens,
+# with its view.
 write_drawing() {  # file originX originY
   printf '%s\r\n' \
-    "ELEMENTS 7" \
+    "ELEMENTS 8" \
     "WINDOW##,-10,130,-20,100,$2,$3,4,0,0,0,1" \
     "LINE,0,0,0,120,0,0,0,0,0,0" \
     "LINE,120,0,0,120,60,0,2,0,0,0" \
@@ -260,7 +261,8 @@ write_drawing() {  # file originX originY
     "LINE,0,60,0,0,0,0,0,0,0,0" \
     "CIRCLE,30,30,0,12,0,0,0,12,0" \
     "ARC,90,30,0,15,0,180,0,9,0,0,0" \
-    "LINE,10,10,0,110,50,0,10,0,0,-9999" >"$1"
+    "LINE,10,10,0,110,50,0,10,0,0,-9999" \
+    "POINT,60,45,2.5,3,0,0,0" >"$1"
 }
 origin_x=100 origin_y=400
 write_drawing "$work/drawing.geo" "$origin_x" "$origin_y"
@@ -422,7 +424,104 @@ else
   fail "Backspace wrote no metafile at $metafile"
 fi
 
-# 5. Still running; a close request from the window manager's side ends it.
+# 5. Analyse and Distance, logged to ANALYSE.TXT. The view is the panned one (scale 4), so a
+# drawing point (x, y) stands at (view_x + 4x, view_y - 4y) in the drawing area. Every click
+# is well inside the 8-pixel aperture of the element meant and far from all others.
+view_x=$((origin_x + dx)) view_y=$((origin_y + dy))
+world() {  # x y → the drawing area's pixel (x, y must be multiples of 0.25)
+  awk -v x="$1" -v y="$2" -v ox="$view_x" -v oy="$view_y" \
+    'BEGIN { printf "%d %d\n", ox + 4 * x, oy - 4 * y }'
+}
+log="$home/ANALYSE.TXT" expected="$work/analyse-expected.txt"
+log_size() { stat -c %s "$log" 2>/dev/null || echo 0; }
+log_is_fresh() { [ "$(od -An -c "$log" 2>/dev/null | tr -d ' \n')" = '\r\n' ]; }
+# The expected log grows with each step; a step is done when the log is as long.
+expect() { printf '%s\r\n' "$@" >>"$expected"; }
+logged() { [ "$(log_size)" -ge "$(stat -c %s "$expected")" ]; }
+wait_logged() {  # what
+  wait_until 10 logged ||
+    fail "$1: the log has $(log_size) bytes, $(stat -c %s "$expected") expected by now"
+}
+# Clicks at a drawing point; the report window (or anything else) must not be in the way.
+click_at() {  # x y
+  local x y WINDOW=""
+  read -r x y < <(world "$1" "$2")
+  [ "$x" -lt "$draw_w" ] && [ "$y" -lt "$draw_h" ] ||
+    give_up "($1, $2) is outside the ${size} drawing area"
+  move "$x" "$y"
+  eval "$(xdotool getmouselocation --shell | grep '^WINDOW=')"
+  if [ "$WINDOW" != "$wid" ]; then
+    # Out of the way to the right of the main window, then look again.
+    xdotool windowmove "$WINDOW" $((win_x + win_w + 10)) 0
+    sleep 0.2
+    eval "$(xdotool getmouselocation --shell | grep '^WINDOW=')"
+    [ "$WINDOW" = "$wid" ] || give_up "window $WINDOW covers the drawing at ($1, $2)"
+  fi
+  xdotool click 1
+}
+# A Dimension menu item through its mnemonics. Qt routes Alt+letter to the menu bar only
+# while its window is active, which without a window manager takes an explicit focus; else
+# the letter would reach the drawing as a key command.
+program_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$wid" ]; }
+menu_open() { [ -n "$(comm -13 "$work/windows" <(program_windows))" ]; }
+menu_closed() { ! menu_open; }
+dimension_item() {  # mnemonic letter
+  xdotool windowfocus "$wid"
+  wait_until 5 has_focus || give_up "the main window did not take the focus"
+  program_windows >"$work/windows"
+  xdotool key alt+d
+  wait_until 5 menu_open || give_up "Alt+D opened no Dimension menu"
+  xdotool key "$1"
+  wait_until 5 menu_closed || give_up "the Dimension menu stayed open after $1"
+}
+
+# Ctrl+O empties a stale log and starts it with an empty line.
+mkdir -p "$home"
+printf 'left from before\r\n' >"$log"
+move 300 250
+xdotool key ctrl+o
+printf '\r\n' >"$expected"
+wait_until 10 log_is_fresh || fail "Ctrl+O: the log is not one empty line: $(od -An -c "$log")"
+
+dimension_item y
+# The dotted line (element 7) near its start, then near its end: the ends swap.
+click_at 12 10.5
+expect "Analyse [Line] Element:7  Colour:10  " "Xs:10.0  Ys:10.0  Xe:110.0  Ye:50.0" \
+  "Angle:21.8014  Length:107.7033  " ""
+wait_logged "Analyse near the start of the line"
+click_at 108 49.5
+expect "Analyse [Line] Element:7  Colour:10  " "Xs:110.0  Ys:50.0  Xe:10.0  Ye:10.0" \
+  "Angle:201.8014  Length:107.7033  " ""
+wait_logged "Analyse near the end of the line"
+# The arc (element 6) at 30 degrees, and the raised point (element 8).
+click_at 103 37.5
+expect "Analyse [Arc] Element:6  Colour:9  " "Xc:90.0  Yc:30.0  Rad:15.0  Sa:0.0  Ea:180.0" \
+  "Xs:105.0  Ys:30.0  Xe:75.0  Ye:30.0  L:47.1239    " ""
+wait_logged "Analyse on the arc"
+click_at 60.75 44.25
+expect "Analyse [Point] Element:8  Colour:3  " "X:60.0  Y:45.0  Z:2.5  " ""
+wait_logged "Analyse near the point"
+
+# Distance snaps to the line's start, then to the corner (120, 60), then to the point; each
+# measure after the first starts where the last one ended.
+dimension_item d
+click_at 10.25 9.75
+click_at 119.5 59.5
+expect "" "Distance:120.8305  Angle:24.444" "  XLen:110.0   YLen:50.0" ""
+wait_logged "Distance to the corner"
+click_at 60.75 44.25
+expect "" "Distance:61.8971  Angle:194.0362" "  XLen:60.0   YLen:15.0" ""
+wait_logged "Distance to the point"
+move 300 250
+
+if ! cmp "$log" "$expected" >"$work/diff" 2>&1; then
+  fail "ANALYSE.TXT is not as expected: $(cat "$work/diff")"
+  echo "  written:" && od -c "$log" | sed 's/^/    /'
+  echo "  expected:" && od -c "$expected" | sed 's/^/    /'
+fi
+
+# 6. Still running; a close request from the window manager's side ends it.
 if kill -0 "$program_pid" 2>/dev/null; then
   pictures close "$DISPLAY" "$wid" || fail "could not send the close request"
   ended() { ! kill -0 "$program_pid" 2>/dev/null; }
