@@ -20,7 +20,8 @@ void BM_StoreAndLoadFullDrawing(benchmark::State& state) {
     ElementStore store;
     CurrentElement cur;
     LayerTable layers;
-    StoreContext ctx{store, cur, layers, messages, ui};
+    RepeatedBoxes boxes;
+    StoreContext ctx{store, cur, layers, messages, ui, boxes};
     InitialiseElementStore(ctx, ElementStore::kDefaultMaxElements);
     for (int n = 11; n <= kLastRecord; ++n) {
       cur = source[static_cast<size_t>(n)];

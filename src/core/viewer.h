@@ -66,8 +66,9 @@ struct Viewer {
   FileState files;
   ProgressBar progress;
   AxisLetters axes;
+  RepeatedBoxes boxes;
 
-  StoreContext storeContext() { return {store, cur, layers, Messages, ui}; }
+  StoreContext storeContext() { return {store, cur, layers, Messages, ui, boxes}; }
   void Yield() { YieldIfDue(yield, clock, ui); }
 };
 

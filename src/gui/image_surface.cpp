@@ -201,11 +201,23 @@ void ImageSurface::WideLine(int x1, int y1, int x2, int y2, QRgb pen) {
 }
 
 void ImageSurface::Dot(int x, int y, QRgb pen) {
+  // The disc i*i + j*j <= r*r, one row at a time and only over the image: a band pen is up to
+  // 32767 pixels wide, a thousand million pixels if every one were tried.
   const double r = drawWidth_ / 2.0;
-  const int reach = static_cast<int>(std::ceil(r));
-  for (int j = -reach; j <= reach; ++j)
-    for (int i = -reach; i <= reach; ++i)
-      if (i * i + j * j <= r * r) Plot(x + i, y + j, pen);
+  const long long reach = static_cast<long long>(std::ceil(r));
+  const long long top = std::max(-reach, -static_cast<long long>(y));
+  const long long bottom = std::min(reach, static_cast<long long>(height_) - 1 - y);
+  for (long long j = top; j <= bottom; ++j) {
+    const double room = r * r - static_cast<double>(j * j);
+    if (room < 0) continue;
+    long long half = static_cast<long long>(std::sqrt(room));
+    while (static_cast<double>((half + 1) * (half + 1)) <= room) ++half;
+    while (half > 0 && static_cast<double>(half * half) > room) --half;
+    const long long left = std::max(-half, -static_cast<long long>(x));
+    const long long right = std::min(half, static_cast<long long>(width_) - 1 - x);
+    for (long long i = left; i <= right; ++i)
+      Plot(x + static_cast<int>(i), y + static_cast<int>(j), pen);
+  }
 }
 
 void ImageSurface::PSet(int x, int y, Colour colour) {
@@ -219,15 +231,23 @@ void ImageSurface::PSet(int x, int y, Colour colour) {
 
 void ImageSurface::Circle(double cx, double cy, double radius, Colour colour) {
   const QRgb pen = ToQRgb(colour);
+  // A circle that cannot touch the image draws nothing (and its size could overflow below).
+  const double reach = std::fabs(radius) + 1;
+  if (!(cx + reach >= 0 && cx - reach < width_ && cy + reach >= 0 && cy - reach < height_)) return;
+  // The apertures drawn as circles are at most a thousand pixels; far past that the integer
+  // steps below would overflow.
+  if (!(reach < 1e8)) return;
   const int r = static_cast<int>(std::lround(std::fabs(radius)));
   const int x0 = static_cast<int>(std::lround(cx)), y0 = static_cast<int>(std::lround(cy));
-  // Midpoint circle; each pixel once so that not-xor circles erase themselves.
+  // Midpoint circle; each pixel once so that not-xor circles erase themselves. Only pixels on
+  // the image are kept for that test.
   std::vector<std::pair<int, int>> points;
   int x = r, y = 0, err = 1 - r;
   while (x >= y) {
     for (auto [px, py] :
          {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
-      points.emplace_back(x0 + px, y0 + py);
+      if (x0 + px >= 0 && x0 + px < width_ && y0 + py >= 0 && y0 + py < height_)
+        points.emplace_back(x0 + px, y0 + py);
     ++y;
     if (err < 0) {
       err += 2 * y + 1;

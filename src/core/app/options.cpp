@@ -22,6 +22,17 @@ double NumOrDefault(const std::string& text, double fallback) {
   return (!n || *n == 0) ? fallback : *n;
 }
 
+// The value when it lies in [lo, hi]; the default otherwise. Settings come from files anyone
+// can edit, and one absurd number would otherwise hang a redraw or exhaust memory.
+double InRange(double value, double lo, double hi, double fallback) {
+  return value >= lo && value <= hi ? value : fallback;
+}
+
+// The same for a value whose sign does not matter to its range.
+double MagnitudeInRange(double value, double lo, double hi, double fallback) {
+  return std::fabs(value) >= lo && std::fabs(value) <= hi ? value : fallback;
+}
+
 template <typename T>
 void SetInt(const std::string& text, T& target) {
   auto n = Num(text);
@@ -44,11 +55,12 @@ void SetBool(const std::string& text, bool& target) {
   if (auto b = ParseBool(text)) target = *b;
 }
 
-// A "Colour" key replaces its default only with a non-zero number.
+// A "Colour" key replaces its default only with a non-zero number that is a colour
+// (red + 256 x green + 65536 x blue, plus the offset).
 void SetColour(const std::string& text, int32_t& target, int32_t offset = 0) {
   auto n = Num(text);
   if (!n || *n == 0) return;
-  if (auto v = ToInt32(*n)) target = *v - offset;
+  if (auto v = ToInt32(*n); v && *v >= offset && *v <= 0xFFFFFF + offset) target = *v - offset;
 }
 
 }  // namespace
@@ -65,12 +77,13 @@ void LoadPrinterOptions(const SettingsFile& settings, Options& o) {
   const std::string width = settings.ReadSetting("Options", "PrinterPenWidth");
   o.PrintLineWidth = 3;
   if (!width.empty()) SetInt(width, o.PrintLineWidth);
+  if (!(o.PrintLineWidth >= 1 && o.PrintLineWidth <= kMaxPrintLineWidth)) o.PrintLineWidth = 3;
   auto fit = Num(settings.ReadSetting("Options", "PrinterFitModifier"));
-  o.PrinterFitModifier = (!fit || *fit == 0) ? 1.0 : std::fabs(*fit);
+  o.PrinterFitModifier = (!fit || *fit == 0) ? 1.0 : InRange(std::fabs(*fit), 0.01, 100, 1.0);
   auto ox = Num(settings.ReadSetting("Options", "PrinterOffsetX"));
-  o.PrinterOffsetX = ox ? std::fabs(*ox) : 0.0;
+  o.PrinterOffsetX = ox ? InRange(std::fabs(*ox), 0, kMaxPrinterOffset, 0.0) : 0.0;
   auto oy = Num(settings.ReadSetting("Options", "PrinterOffsetY"));
-  o.PrinterOffsetY = oy ? std::fabs(*oy) : 0.0;
+  o.PrinterOffsetY = oy ? InRange(std::fabs(*oy), 0, kMaxPrinterOffset, 0.0) : 0.0;
 }
 
 Options LoadOptions(const SettingsFile& s, const UserSettings& user) {
@@ -86,12 +99,13 @@ Options LoadOptions(const SettingsFile& s, const UserSettings& user) {
   o.ZoomDotted = NumAboveZero(opt("ZoomDotted"));
   if (std::string v = opt("RecentFiles"); !v.empty()) o.RecentFiles = NumAboveZero(v);
   if (std::string v = opt("PrinterScaleModifier"); !v.empty()) {
-    if (auto n = Num(v)) o.PrinterScaleModifier = *n == 0 ? 205 : *n;
+    if (auto n = Num(v)) o.PrinterScaleModifier = *n == 0 ? 205 : InRange(*n, 0.01, 1e8, 205);
   }
   SetInt(opt("AnalyseHeight"), o.AnalyseHeight);
+  if (!(o.AnalyseHeight >= 0 && o.AnalyseHeight <= kMaxFontPixels)) o.AnalyseHeight = 0;
   if (std::string v = opt("AxesDotted"); !v.empty()) o.AxesDotted = NumAboveZero(v);
-  o.ArcDrawStep = NumOrDefault(opt("ArcDrawStep"), 0.25);
-  o.GravityField = NumOrDefault(opt("GravityField"), 8);
+  o.ArcDrawStep = InRange(NumOrDefault(opt("ArcDrawStep"), 0.25), 0.01, 1000, 0.25);
+  o.GravityField = InRange(NumOrDefault(opt("GravityField"), 8), 1, kMaxGravityField, 8);
   if (std::string v = opt("AxesDisplay"); !v.empty()) {
     auto n = Num(v);
     o.AxesVisible = !n || *n != 0;
@@ -124,17 +138,18 @@ Options LoadOptions(const SettingsFile& s, const UserSettings& user) {
 
   SetInt(kp("AnnotateHeights"), o.AnnotateHeights);
   SetInt(kp("ScaleDimensions"), o.ScaleDimensions);
-  o.ChainingTolerance = NumOrDefault(kp("ChainingTolerance"), 0.001);
+  o.ChainingTolerance = InRange(NumOrDefault(kp("ChainingTolerance"), 0.001), 0, 1e6, 0.001);
   o.MatchTolerance = std::max(o.ChainingTolerance / 5.0, 0.00002);
   {
     auto n = Num(kp("MaximumChains"));
-    if (n && *n != 0 && *n <= 8192) SetInt(kp("MaximumChains"), o.MaximumChains);
+    if (n && *n > 0 && *n <= 8192) SetInt(kp("MaximumChains"), o.MaximumChains);
   }
   {
     auto n = Num(kp("AbsoluteMaxElements"));
-    if (n && *n != 0) SetInt(kp("AbsoluteMaxElements"), o.AbsoluteMaxElements);
+    if (n && *n > 0) SetInt(kp("AbsoluteMaxElements"), o.AbsoluteMaxElements);
   }
-  o.DefaultScale = NumOrDefault(kp("Scale"), 2);
+  o.DefaultScale =
+      MagnitudeInRange(NumOrDefault(kp("Scale"), 2), kMinDefaultScale, kMaxDefaultScale, 2);
   o.TempDirectory = kp("TempDirectory");
   o.Recent = kp("Recent");
   o.LayerDefault = kp("LayerDefault");
@@ -156,8 +171,12 @@ Options LoadOptions(const SettingsFile& s, const UserSettings& user) {
   SetColour(u("Colour", "Feed"), o.FeedColour);
   SetColour(u("Colour", "Rapid"), o.RapidColour);
   SetColour(u("Colour", "Taper"), o.TaperColour);
-  if (auto n = Num(u("Options", "DimHeight")); n && *n != 0) o.DimHeight = *n;
-  if (std::string v = u("Options", "DimPlaces"); Num(v).value_or(0) != 0) SetInt(v, o.DimPlaces);
+  if (auto n = Num(u("Options", "DimHeight")); n && *n != 0)
+    o.DimHeight = MagnitudeInRange(*n, 0, kMaxDimHeight, o.DimHeight);
+  if (std::string v = u("Options", "DimPlaces"); Num(v).value_or(0) != 0) {
+    SetInt(v, o.DimPlaces);
+    if (o.DimPlaces < 0 || o.DimPlaces > kMaxDimPlaces) o.DimPlaces = 3;
+  }
   if (auto n = StrictNumber(u("Printers", "PrinterInUse"))) o.PrinterInUse = ToInt32(*n);
   if (auto n = StrictNumber(u("Printers", "PrinterOrinetation")))
     o.PrinterOrientation = ToInt16(*n);

@@ -83,6 +83,16 @@ struct Options {
 
 inline constexpr const char* kUserApp = "Plenmar";
 
+// The sane ranges of the numbers read from settings; outside them a key keeps its default.
+inline constexpr double kMaxGravityField = 1000;  // pixels
+inline constexpr double kMaxDimHeight = 1000;     // pixels, or drawing units when scaled
+inline constexpr int kMaxDimPlaces = 15;
+inline constexpr int kMaxFontPixels = 400;
+inline constexpr int kMaxPrintLineWidth = 100;
+inline constexpr double kMaxPrinterOffset = 1e6;
+inline constexpr double kMinDefaultScale = 0.0001;  // the limits of Fit and the zooms
+inline constexpr double kMaxDefaultScale = 95400;
+
 // The section names that carry the current user's suffix.
 std::string UserOptionsSection(const std::string& currentUser);
 std::string UserKorvellaplaneSection(const std::string& currentUser);

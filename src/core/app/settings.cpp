@@ -40,4 +40,11 @@ bool UserSettings::Write(const std::string& app, const std::string& section, con
   return ProfileFile(directory_ + app + ".ini").Write(section, key, value);
 }
 
+bool UserSettings::WriteAll(const std::string& app, const std::string& section,
+                            const std::vector<std::pair<std::string, std::string>>& entries) const {
+  if (directory_.empty() || readOnly_) return false;
+  MakeDirectories(directory_);
+  return ProfileFile(directory_ + app + ".ini").WriteAll(section, entries);
+}
+
 }  // namespace plenmar

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/profile_file.h"
 
@@ -41,6 +43,9 @@ class UserSettings {
                    const std::string& defaultValue = "") const;
   bool Write(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) const;
+  // Several keys of one section written at once (the store's file is replaced once).
+  bool WriteAll(const std::string& app, const std::string& section,
+                const std::vector<std::pair<std::string, std::string>>& entries) const;
 
  private:
   std::string directory_;

@@ -36,8 +36,9 @@ void InitialiseFromSettings(Viewer& v, const Registry& registry,
 
   std::string geometry = v.options.GeometryDirectory;
   if (geometry.empty()) geometry = v.Messages[269];
-  if (geometry.front() != '/') geometry.insert(0, paths.InstallDirectory);
-  if (geometry.back() == '/') geometry.pop_back();
+  // An override file may leave the default name empty.
+  if (geometry.empty() || geometry.front() != '/') geometry.insert(0, paths.InstallDirectory);
+  if (!geometry.empty() && geometry.back() == '/') geometry.pop_back();
   paths.GeometryDirectory = geometry + "/";
   paths.TempDirectory =
       v.options.TempDirectory.empty() ? paths.InstallDirectory : v.options.TempDirectory;

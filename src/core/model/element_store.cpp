@@ -46,7 +46,8 @@ int16_t UnpackLayer(int16_t kindLayer) {
   return static_cast<int16_t>(std::abs(kindLayer % 512));
 }
 
-void ShowZeroLengthError(const MessageTable& messages, Ui& ui) {
+void ShowZeroLengthError(const MessageTable& messages, Ui& ui, RepeatedBoxes& boxes) {
+  if (!FirstBoxOfPass(boxes, messages[1071])) return;
   ui.SetStatusCaption("");
   ui.Beep(0);
   ui.ShowMessage(messages[1071], messages[483], MessageIcon::Information, MessageButtons::Ok);
@@ -60,7 +61,7 @@ void SaveElement(StoreContext ctx, int32_t& index) {
   if (cur.CurKind == kLine && st.ElementCount > ElementStore::kPlaceholders &&
       ZeroLength(c[1], c[4]) && ZeroLength(c[2], c[5]) && ZeroLength(c[3], c[6])) {
     --st.ElementCount;
-    ShowZeroLengthError(ctx.messages, ctx.ui);
+    ShowZeroLengthError(ctx.messages, ctx.ui, ctx.boxes);
     return;
   }
 
@@ -93,7 +94,7 @@ void SaveElement(StoreContext ctx, int32_t& index) {
 
   if (cur.CurKind == kHand && ZeroLength(c[1], c[4]) && ZeroLength(c[2], c[5])) {
     --st.ElementCount;
-    ShowZeroLengthError(ctx.messages, ctx.ui);
+    ShowZeroLengthError(ctx.messages, ctx.ui, ctx.boxes);
     return;
   }
 
@@ -164,6 +165,8 @@ void NormaliseArcAngles(CurrentElement& cur) {
   while (s < 0) s += 360;
   if (e < s && s - e > 3.6e6) e = s + std::fmod(e - s, 360.0);
   while (e < s) e += 360;
+  // An end more than a turn past the start keeps only its last turn (start < end <= start + 360).
+  if (e - s > 360) e = s + std::fmod(e - s, 360.0);
   if (PBROUND(e, 3) == PBROUND(s, 3)) e += 360;
   if (s > 3.6e6 && e > 3.6e6) {
     const double turns = std::floor(std::min(s, e) / 360.0) * 360.0;

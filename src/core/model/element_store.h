@@ -9,6 +9,7 @@
 
 #include "app/message_table.h"
 #include "model/layer_table.h"
+#include "platform/repeated_boxes.h"
 #include "platform/ui.h"
 
 namespace plenmar {
@@ -98,6 +99,7 @@ struct StoreContext {
   LayerTable& layers;
   const MessageTable& messages;
   Ui& ui;
+  RepeatedBoxes& boxes;
 };
 
 // Kind * 512 + s * layer, s the sign of the kind (+1 for kind 0). Not narrowed: a result
@@ -118,7 +120,7 @@ void LoadElement(StoreContext ctx, const int32_t& index);
 // Start 0 <= S < 360 and S < E <= S + 360, in degrees, on CurCoord(5) and CurCoord(6).
 void NormaliseArcAngles(CurrentElement& cur);
 
-void ShowZeroLengthError(const MessageTable& messages, Ui& ui);
+void ShowZeroLengthError(const MessageTable& messages, Ui& ui, RepeatedBoxes& boxes);
 
 // The text a record holds in Extra; empty for a record that holds a number.
 const std::string& RecordText(const ElementStore& store, const ElementRecord& record);

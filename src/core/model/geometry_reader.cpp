@@ -1,18 +1,20 @@
 // The geometry file reader: line syntax, element handlers, settings lines and clean-up.
 #include "model/geometry_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "app/options.h"
 #include "app/status_line.h"
 #include "model/glyph_text.h"
 #include "model/value_ops.h"
 #include "platform/helper_maths.h"
+#include "platform/line_reader.h"
 #include "platform/numeric_text.h"
 #include "view/annotations.h"
 #include "view/fonts.h"
@@ -26,6 +28,7 @@ namespace plenmar {
 namespace {
 
 constexpr int kSlots = 13;
+constexpr double kWorldLimit = 1e15;
 constexpr int kHourglass = 11;
 
 enum class Keyword {
@@ -64,11 +67,12 @@ void WithoutSpaces(std::string_view line, std::string& out) {
     if (c != ' ') out.push_back(c);
 }
 
-// Fields of a line after its first comma, into `out`.
-void FieldsAfterKeyword(std::string_view line, std::vector<std::string_view>& out) {
+// The first `limit` fields of a line after its first comma, into `out`. The rest of a long
+// line is never looked at: no line kind uses more than its first twenty fields.
+void FieldsAfterKeyword(std::string_view line, size_t limit, std::vector<std::string_view>& out) {
   out.clear();
   size_t pos = line.find(',');
-  while (pos != std::string_view::npos) {
+  while (pos != std::string_view::npos && out.size() < limit) {
     const size_t next = line.find(',', pos + 1);
     out.push_back(line.substr(
         pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1));
@@ -76,9 +80,9 @@ void FieldsAfterKeyword(std::string_view line, std::vector<std::string_view>& ou
   }
 }
 
-std::vector<std::string_view> FieldsAfterKeyword(std::string_view line) {
+std::vector<std::string_view> FieldsAfterKeyword(std::string_view line, size_t limit) {
   std::vector<std::string_view> out;
-  FieldsAfterKeyword(line, out);
+  FieldsAfterKeyword(line, limit, out);
   return out;
 }
 
@@ -86,8 +90,11 @@ void SetInt16(double value, int16_t& target) {
   if (auto v = ToInt16(value)) target = *v;
 }
 
-const char* OpenErrorText(int err, int& number) {
+const char* FileErrorText(int err, int& number) {
   switch (err) {
+    case EIO:
+      number = 57;
+      return "Device I/O error";
     case ENOENT:
       number = 53;
       return "File not found";
@@ -164,6 +171,8 @@ class GeometryReader {
 
  private:
   void Prepare(const std::string& path);
+  // The failure's text in a critical box titled "Error" and the failure's number.
+  void ShowFileError(int err);
   void ProcessLine(std::string_view raw);
   void ReadNumbers(std::string_view compact);
   void ElementLine(Keyword k, std::string_view raw, std::string_view compact);
@@ -176,6 +185,9 @@ class GeometryReader {
   void ElementsLine(std::string_view compact);
   void ProgressStep();
   void CleanUp();
+  // The "Layer" keys of the user store are written once, at the end of the read: a file of
+  // many LAYER lines would otherwise rewrite the store's file some twenty times a line.
+  void WriteLayerSetting(const std::string& key, std::string value);
   StoreContext ctx() { return v_.storeContext(); }
 
   Viewer& v_;
@@ -190,9 +202,11 @@ class GeometryReader {
   int32_t startCount_ = 0;
   std::string compact_;                   // the line without its spaces
   std::vector<std::string_view> fields_;  // its fields after the keyword
+  std::vector<std::pair<std::string, std::string>> layerWrites_;
 };
 
 void GeometryReader::Prepare(const std::string& path) {
+  BeginBoxPass(v_.boxes);
   shapeFile_ = ToUpper(path).find("SHAPE.KVT") != std::string::npos;
   v_.cur.CurPen = v_.layers.ActiveLayerColour;
   for (int i = 0; i < LayerTable::kLayers; ++i)
@@ -224,17 +238,12 @@ ReadOutcome GeometryReader::Read(std::string& path) {
     CleanUp();
     return ReadOutcome::Missing;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    int number = 0;
-    const char* text = OpenErrorText(errno, number);
-    v_.ui.ShowMessage(text, m[437] + " " + std::to_string(number), MessageIcon::Critical,
-                      MessageButtons::Ok);
+  LineReader in(path);
+  if (in.openError() != 0) {
+    ShowFileError(in.openError());
     CleanUp();
     return ReadOutcome::OpenFailed;
   }
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
 
   v_.status.StatusText = m[805] + asPassed + "]";
   ShowStatus(v_.status, v_.ui);
@@ -245,15 +254,8 @@ ReadOutcome GeometryReader::Read(std::string& path) {
   v_.ui.SetDrawingPointer(kHourglass);
 
   bool stopped = false;
-  size_t pos = 0;
-  while (pos < content.size()) {
-    size_t end = content.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = content.size();
-    const std::string_view raw(content.data() + pos, end - pos);
-    pos = end;
-    if (pos < content.size() && content[pos] == '\r') ++pos;
-    if (pos < content.size() && content[pos] == '\n') ++pos;
-
+  std::string_view raw;
+  while (in.Next(raw)) {
     v_.cur.CurExtra = 0;
     v_.Yield();
     if (v_.store.AbortFlag) {
@@ -261,6 +263,11 @@ ReadOutcome GeometryReader::Read(std::string& path) {
       break;
     }
     ProcessLine(raw);
+  }
+  // A failing disk or a file that cannot be read to its end: what was read stays.
+  if (!stopped && in.readError() != 0) {
+    ShowFileError(in.readError());
+    stopped = true;
   }
   if (!stopped && v_.store.AbortFlag) stopped = true;
   if (!stopped) {
@@ -270,6 +277,10 @@ ReadOutcome GeometryReader::Read(std::string& path) {
   }
   CleanUp();
   return stopped ? ReadOutcome::Stopped : ReadOutcome::Read;
+}
+
+void GeometryReader::ShowFileError(int err) {
+  plenmar::ShowFileError(v_, err);
 }
 
 void GeometryReader::ReadGlyphLines(const std::string& content) {
@@ -312,9 +323,8 @@ void GeometryReader::ProcessLine(std::string_view raw) {
 
 void GeometryReader::ReadNumbers(std::string_view compact) {
   int slot = 1;
-  FieldsAfterKeyword(compact, fields_);
+  FieldsAfterKeyword(compact, kSlots, fields_);
   for (std::string_view field : fields_) {
-    if (slot > kSlots) break;
     const NumericPrefix n = ReadNumericPrefix(field);
     // A number too large to read leaves its slot as it was.
     if (!n.overflow) p_[static_cast<size_t>(slot)] = n.value;
@@ -508,19 +518,24 @@ void GeometryReader::WindowLine(std::string_view compact) {
   if (compact.size() < 8 || compact[7] != '#') mappedPens_ = true;
   if (entryChainTag_ != 0) return;
   ReadNumbers(compact);
+  // Beyond these a box's width or an origin's shift overflows to infinity and the view to NaN;
+  // no drawing reaches them, since elements past 9e8 are stored hidden.
+  std::array<double, 7> q{};
+  for (size_t i = 1; i <= 6; ++i) q[i] = std::clamp(p_[i], -kWorldLimit, kWorldLimit);
   ViewState& view = v_.view;
-  view.DrawingExtents = {p_[2], p_[4], p_[1], p_[3]};
+  view.DrawingExtents = {q[2], q[4], q[1], q[3]};
   view.SavedExtents = view.DrawingExtents;
-  view.viewBox = {p_[2], p_[1], p_[4], p_[3]};
+  view.viewBox = {q[2], q[1], q[4], q[3]};
   view.angleX = p_[9];
   view.angleY = p_[10];
   WindowView& w = view.cur();
-  w.originX = p_[5];
-  w.originY = p_[6];
-  float scale = static_cast<float>(p_[7]);
-  if (scale == 0) scale = 0.001f;
-  // A scale beyond the float range would turn every pixel position into infinity.
-  if (std::isfinite(scale)) w.scale = scale;
+  w.originX = q[5];
+  w.originY = q[6];
+  // A file's scale keeps to the limits of Fit and the zooms, or arcs run to billions of chords.
+  const double magnitude = std::clamp(std::fabs(p_[7]), double{kMinScale}, double{kMaxScale});
+  float scale = static_cast<float>(std::copysign(magnitude, p_[7]));
+  if (p_[7] == 0) scale = 0.001f;
+  w.scale = scale;
   w.gravityWorld = view.GravityField / w.scale;
   int16_t active = 0;
   SetInt16(p_[8], active);
@@ -542,23 +557,24 @@ void GeometryReader::LayerLine(std::string_view raw) {
   LayerTable& layers = v_.layers;
   for (size_t k = 0; k < LayerTable::kLayers; ++k)
     layers.LayerVisible[k] = k < flags.size() && flags[k] == '1';
-  const std::vector<std::string_view> fields = comma == std::string_view::npos
-                                                   ? std::vector<std::string_view>{}
-                                                   : FieldsAfterKeyword(rest.substr(comma));
+  const std::vector<std::string_view> fields =
+      comma == std::string_view::npos
+          ? std::vector<std::string_view>{}
+          : FieldsAfterKeyword(rest.substr(comma), 2 * LayerTable::kLayers);
   for (size_t k = 0; k < LayerTable::kLayers; ++k) {
     const std::string n = std::to_string(k);
     if (k < fields.size()) {
       auto colour = ToInt16(ReadNumericPrefix(fields[k]).value);
       if (colour && *colour >= 0 && *colour <= 15) {
         layers.LayerColour[k] = *colour;
-        v_.user.Write(kUserApp, "Layer", "Colour" + n, std::to_string(*colour));
+        WriteLayerSetting("Colour" + n, std::to_string(*colour));
       }
     }
     if (k + LayerTable::kLayers < fields.size()) {
       // Names are taken as written: an empty field clears the name.
       const std::string name(fields[k + LayerTable::kLayers]);
       layers.LayerName[k] = name;
-      v_.user.Write(kUserApp, "Layer", "Name" + n, name);
+      WriteLayerSetting("Name" + n, name);
     }
   }
   LayerEnd();
@@ -566,15 +582,15 @@ void GeometryReader::LayerLine(std::string_view raw) {
 
 void GeometryReader::LayerEnd() {
   LayerTable& layers = v_.layers;
-  v_.user.Write(kUserApp, "Layer", "LayerOn", std::to_string(layers.ActiveLayer));
+  WriteLayerSetting("LayerOn", std::to_string(layers.ActiveLayer));
   layers.ActiveLayerColour = layers.LayerColour[static_cast<size_t>(layers.ActiveLayer)];
 }
 
 void GeometryReader::FontsLine(std::string_view raw, std::string_view compact) {
   p_[1] = p_[2] = 0;
   ReadNumbers(compact);
-  const std::vector<std::string_view> written = FieldsAfterKeyword(raw);
-  const std::vector<std::string_view> fields = FieldsAfterKeyword(compact);
+  const std::vector<std::string_view> written = FieldsAfterKeyword(raw, 1);
+  const std::vector<std::string_view> fields = FieldsAfterKeyword(compact, 3);
   if (!written.empty() && !written[0].empty()) {
     const std::string name(written[0]);
     setFontFace(v_.fonts, name);
@@ -582,12 +598,13 @@ void GeometryReader::FontsLine(std::string_view raw, std::string_view compact) {
   }
   if (fields.size() > 1) {
     const double height = ReadNumericPrefix(fields[1]).value;
-    if (height != 0) v_.fonts.DimHeight = height;
+    // A height beyond the settings' range is ignored like a 0.
+    if (height != 0 && std::fabs(height) <= kMaxDimHeight) v_.fonts.DimHeight = height;
   }
   if (fields.size() > 2) {
     int16_t places = 0;
     SetInt16(ReadNumericPrefix(fields[2]).value, places);
-    if (places != 0) v_.fonts.DimPlaces = places;
+    if (places != 0 && places >= 0 && places <= kMaxDimPlaces) v_.fonts.DimPlaces = places;
   }
   v_.fonts.cache.valid = false;
   v_.fonts.DimFontRecord.height = 0;
@@ -604,7 +621,19 @@ void GeometryReader::ElementsLine(std::string_view compact) {
   progressOn_ = true;
 }
 
+void GeometryReader::WriteLayerSetting(const std::string& key, std::string value) {
+  for (auto& [k, v] : layerWrites_) {
+    if (EqualsNoCase(k, key)) {
+      v = std::move(value);
+      return;
+    }
+  }
+  layerWrites_.emplace_back(key, std::move(value));
+}
+
 void GeometryReader::CleanUp() {
+  if (!layerWrites_.empty()) v_.user.WriteAll(kUserApp, "Layer", layerWrites_);
+  layerWrites_.clear();
   v_.store.AbortFlag = false;
   s_.SetDrawMode(kNotXorPen);
   v_.ui.SetDrawingPointer(v_.options.DrawingPointer);
@@ -614,6 +643,14 @@ void GeometryReader::CleanUp() {
   v_.view.Buttons = viewButtonsFor(v_.view);
   v_.progress.visible = false;
   v_.ui.ShowProgress(v_.progress);
+  EndBoxPass(v_.boxes, v_.status.StatusText, v_.ui);
+}
+
+void ShowFileError(Viewer& v, int err) {
+  int number = 0;
+  const char* text = FileErrorText(err, number);
+  v.ui.ShowMessage(text, v.Messages[437] + " " + std::to_string(number), MessageIcon::Critical,
+                   MessageButtons::Ok);
 }
 
 ReadOutcome ReadGeometryFile(Viewer& v, Surface& s, std::string& path) {

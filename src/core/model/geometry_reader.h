@@ -12,7 +12,7 @@ struct Viewer;
 
 enum class ReadOutcome {
   Read,        // the file was read to its end
-  Stopped,     // Escape or a full store ended the read early
+  Stopped,     // Escape, a full store or a read error ended the read early
   Missing,     // no such file
   OpenFailed,  // the file exists but could not be opened
   Rejected,    // a glyph-text path that names nothing readable
@@ -20,6 +20,10 @@ enum class ReadOutcome {
 
 // Appends to the store; `path` gains ".kvt" when it has no "." or names a glyph font.
 ReadOutcome ReadGeometryFile(Viewer& v, Surface& s, std::string& path);
+
+// A file that could not be opened or read to its end: the failure's text in a critical box
+// titled "Error" and the failure's number (for example "Error 57" for a device error).
+void ShowFileError(Viewer& v, int err);
 
 // Legacy pen codes 0..256 map through this table; it keeps every code as it is.
 int LegacyPen(int pen);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "app/status_line.h"
+#include "model/geometry_reader.h"
 #include "platform/helper_maths.h"
+#include "platform/line_reader.h"
 #include "platform/numeric_text.h"
 #include "viewer.h"
 
@@ -20,9 +22,11 @@ namespace {
 constexpr char kNamedGlyphs[] = {',', ';', '?', '"', ':', '.', '\'',
                                  '&', '!', '+', '-', '/', '*', '='};
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// A glyph file; a read failure is reported and what was read before it is kept.
+std::string ReadWhole(Viewer& v, const std::string& path) {
+  std::string content;
+  if (const int err = ReadWholeFile(path, content); err != 0) ShowFileError(v, err);
+  return content;
 }
 
 void Fail(Viewer& v, const std::string& status, const std::string& box, MessageIcon icon) {
@@ -74,7 +78,7 @@ void LayOut(Viewer& v, Surface& s, const std::vector<std::string>& texts,
         continue;
       }
       GlyphPlacement glyph{height, x, y, 0};
-      ReadGlyphFile(v, s, glyph, ReadWhole(file));
+      ReadGlyphFile(v, s, glyph, ReadWhole(v, file));
       lastWidth = glyph.maxX * height;
       x += spacing + lastWidth;
     }
@@ -108,11 +112,14 @@ ReadOutcome ReadGlyphText(Viewer& v, Surface& s, const std::string& path) {
     return ReadOutcome::Read;
   }
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  std::string content = ReadWhole(v, path);
+  std::string_view rest = content;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
   LayOut(v, s, lines, "text/");
   return ReadOutcome::Read;

@@ -101,16 +101,18 @@ std::optional<std::string> ProfileFile::Read(const std::string& section, const s
   return std::nullopt;
 }
 
-bool ProfileFile::Write(const std::string& section, const std::string& key,
-                        const std::string& value) const {
+namespace {
+
+bool Writable(const std::string& section, const std::string& key, const std::string& value) {
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
   if (section.find(']') != std::string::npos || key.find('=') != std::string::npos) return false;
-  if (Trim(section).empty() || Trim(key).empty()) return false;
+  return !Trim(section).empty() && !Trim(key).empty();
+}
 
-  bool exists = false;
-  std::vector<std::string> lines = ReadLines(path_, exists);
+// Sets one key in the lines of a file, as one write of it would.
+void SetInLines(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+                const std::string& value) {
   const std::string entry = key + "=" + value;
-
   size_t sectionLine = lines.size();
   for (size_t i = 0; i < lines.size(); ++i) {
     auto s = SectionOf(lines[i]);
@@ -123,28 +125,53 @@ bool ProfileFile::Write(const std::string& section, const std::string& key,
     if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
     lines.push_back("[" + section + "]");
     lines.push_back(entry);
-  } else {
-    size_t end = sectionLine + 1;
-    size_t lastContent = sectionLine;
-    bool replaced = false;
-    for (; end < lines.size() && !SectionOf(lines[end]); ++end) {
-      auto k = KeyOf(lines[end]);
-      if (k && EqualsNoCase(*k, key)) {
-        lines[end] = entry;
-        replaced = true;
-        break;
-      }
-      if (!Trim(lines[end]).empty()) lastContent = end;
-    }
-    if (!replaced) lines.insert(lines.begin() + static_cast<long>(lastContent) + 1, entry);
+    return;
   }
+  size_t lastContent = sectionLine;
+  for (size_t end = sectionLine + 1; end < lines.size() && !SectionOf(lines[end]); ++end) {
+    auto k = KeyOf(lines[end]);
+    if (k && EqualsNoCase(*k, key)) {
+      lines[end] = entry;
+      return;
+    }
+    if (!Trim(lines[end]).empty()) lastContent = end;
+  }
+  lines.insert(lines.begin() + static_cast<long>(lastContent) + 1, entry);
+}
 
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string content;
   for (const std::string& l : lines) {
     content += l;
     content += "\r\n";
   }
-  return WriteWhole(path_, content);
+  return WriteWhole(path, content);
+}
+
+}  // namespace
+
+bool ProfileFile::Write(const std::string& section, const std::string& key,
+                        const std::string& value) const {
+  if (!Writable(section, key, value)) return false;
+  bool exists = false;
+  std::vector<std::string> lines = ReadLines(path_, exists);
+  SetInLines(lines, section, key, value);
+  return WriteLines(path_, lines);
+}
+
+bool ProfileFile::WriteAll(const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& entries) const {
+  bool exists = false;
+  std::vector<std::string> lines = ReadLines(path_, exists);
+  bool all = true;
+  for (const auto& [key, value] : entries) {
+    if (Writable(section, key, value)) {
+      SetInLines(lines, section, key, value);
+    } else {
+      all = false;
+    }
+  }
+  return WriteLines(path_, lines) && all;
 }
 
 }  // namespace plenmar

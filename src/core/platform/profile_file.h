@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plenmar {
 
@@ -25,6 +27,10 @@ class ProfileFile {
   // write leaves the old file whole. Refuses (returns false) names and values that would
   // break the line structure: line breaks anywhere, "]" in a section, "=" in a key.
   bool Write(const std::string& section, const std::string& key, const std::string& value) const;
+  // The keys of one section in one replacement of the file, leaving it as the same writes
+  // one by one would; false when the file could not be written or an entry was refused.
+  bool WriteAll(const std::string& section,
+                const std::vector<std::pair<std::string, std::string>>& entries) const;
 
  private:
   std::string path_;

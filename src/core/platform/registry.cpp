@@ -62,6 +62,7 @@ RegistryValue ParseValue(const std::string& name, const std::string& text) {
       std::string part =
           Trim(text.substr(i, comma == std::string::npos ? std::string::npos : comma - i));
       ok = !part.empty() && part.size() <= 2;
+      if (!ok) break;  // and before its digits are summed, which a long run would overflow
       int value = 0;
       for (char c : part) {
         int d = HexDigit(c);

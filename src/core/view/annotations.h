@@ -21,6 +21,13 @@ void drawDimension(Viewer& v, Surface& s, std::array<double, 7>& c, int& penCode
 // Draws a text element's text at (x, y), its height from CurCoord(3).
 void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text, Colour colour);
 
+// No surface shows more characters of a line than it has pixels across and down (each drawn
+// character is at least a pixel wide), so longer texts are drawn and measured only this far.
+inline constexpr size_t kMaxShownCharacters = 2 * 32767;
+// The text itself when it is short enough, else its first kMaxShownCharacters characters in
+// `cut`.
+const std::string& shownText(const std::string& text, std::string& cut);
+
 // The value rounded to `places` decimals and tidied: no leading or trailing zeros, no
 // trailing point ("12.5", "10", ".25"; 0 gives "").
 std::string formatDimValue(int places, double value);

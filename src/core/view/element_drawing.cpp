@@ -152,6 +152,8 @@ void DrawHandArc(Viewer& v, Surface& s) {
 }
 
 void ReportUnknownKind(Viewer& v, int kind) {
+  // One box per pass for all unknown kinds: a file of bad kinds is one fault, not many.
+  if (!FirstBoxOfPass(v.boxes, v.Messages[999])) return;
   v.ui.Beep(-1);
   const std::string number = (kind >= 0 ? " " : "") + std::to_string(kind);
   v.ui.ShowMessage(v.Messages[434] + number + v.Messages[93], v.Messages[999],

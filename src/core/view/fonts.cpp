@@ -28,10 +28,10 @@ void dimensionFont(FontState& fonts, const ViewState& view, double h, int e) {
     H = -h;
     width = 0.44 * h;
   }
+  // Refused heights are tested before the conversion, which a huge height would overflow.
+  if (!(std::fabs(H) <= 400)) return;
   const int height = static_cast<int>(std::nearbyint(H));
-  if ((height == fonts.DimFontRecord.height && -e == fonts.DimFontRecord.escapement) ||
-      !(std::fabs(H) <= 400))
-    return;
+  if (height == fonts.DimFontRecord.height && -e == fonts.DimFontRecord.escapement) return;
   fonts.DimFontRecord.height = height;
   fonts.DimFontRecord.width = static_cast<int>(std::nearbyint(width));
   fonts.DimFontRecord.escapement = -e;
@@ -51,6 +51,11 @@ LogFont printerFont(const FontState& fonts, const ViewState& view, const Surface
     u = h * tx;
     w = h * ty * 0.44;
   }
+  // A text's own height is any drawing number; past a million twips no page shows it, and
+  // past the int range the conversion is undefined.
+  constexpr double kLimit = 1e6;
+  u = std::fabs(u) <= kLimit ? u : kLimit;
+  w = std::fabs(w) <= kLimit ? w : std::copysign(kLimit, std::isnan(w) ? 1.0 : w);
   LogFont f = fonts.PrintFont;
   f.height = -static_cast<int>(std::nearbyint(std::fabs(u)));
   f.width = static_cast<int>(std::nearbyint(w));

@@ -1,6 +1,7 @@
 // Line clipping against the circumscribed circle, arc chords and point crosses.
 #include "view/primitives.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/helper_maths.h"
@@ -43,6 +44,18 @@ bool InMarginBox(double x, double y, double W, double H) {
 void RaisePast(double& a, double b) {
   if (b - a > 3.6e6) a = b - std::fmod(b - a, 360.0);
   while (a <= b) a += 360;
+}
+
+// Brings `a` within one turn above `b`: the chords of a second turn would only retrace the first.
+void LowerToOneTurn(double& a, double b) {
+  if (!(a - b > 360)) return;
+  a = b + std::fmod(a - b, 360.0);
+  if (a <= b) a += 360;
+}
+
+// How far a pixel position lies outside the rectangle [lo, hiX) x [lo, hiY); 0 inside.
+double OutsideBy(double x, double y, double lo, double hiX, double hiY) {
+  return std::max({lo - x, x - hiX, lo - y, y - hiY, 0.0});
 }
 
 }  // namespace
@@ -119,13 +132,20 @@ void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double start
   if (MonochromePrinter(v, s)) colour = 0;
   if (radius > 0) {
     RaisePast(endDeg, startDeg);
+    LowerToOneTurn(endDeg, startDeg);
   } else {
     RaisePast(startDeg, endDeg);
+    LowerToOneTurn(startDeg, endDeg);
   }
   const double A = PBDEGTORAD(startDeg), B = PBDEGTORAD(endDeg);
   const double r = std::fabs(radius);
   const ViewState& view = v.view;
+  const double pixelRadius = r * std::fabs(static_cast<double>(view.cur().scale));
   int n = arcChordCount(r, std::fabs(A - B), v.draw.ArcDrawStep, view.cur().scale);
+  // Chords far below a pixel draw nothing new; a quarter pixel on average is still kept, which
+  // the coarsest circles of a sane step never go below.
+  const double chordCap = 4 * std::ceil(pixelRadius * std::fabs(A - B)) + 8;
+  if (n > chordCap) n = static_cast<int>(chordCap);
   const double extra = v.cur.CurExtra;
   if (v.draw.LineStyle && extra > -999999 && extra < -9998) {
     n = static_cast<int>(std::nearbyint(n / 2.0));
@@ -150,12 +170,28 @@ void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double start
   int px = clampCoord(view, p.x), py = clampCoord(view, p.y);
   if (InMarginBox(px, py, W, H) && v.draw.EndpointsVisible) EndDot(v, s, px, py, colour);
 
+  // Consecutive chord ends lie at most `reachPerStep` pixels apart (the projection lengthens
+  // nothing), so a chord end far outside the margin box, or beyond the pixel limit, says how
+  // many of the next ones must be outside too: those are passed over uncomputed. Each would
+  // have drawn nothing and left no trace on the chain, so what is drawn stays the same.
+  const double reachPerStep = pixelRadius * std::fabs(step) * 1.000001 + 1e-9;
+  const double clampMax = clampCoord(view, 1e300);
+  const bool mayPassOver = W + 1002 < clampMax && H + 1002 < clampMax;
+  auto passOver = [&](int i, double distance) {
+    if (!mayPassOver || !(distance > 2)) return i;
+    const double m = std::floor((distance - 2) / reachPerStep);
+    return m >= n - 1 - i ? n - 1 : i + static_cast<int>(m);
+  };
   for (int i = 1; i < n; ++i) {
     const ScreenPoint q = project(A + i * step);
-    if (std::fabs(q.x) >= kPixelLimit || std::fabs(q.y) >= kPixelLimit) continue;
+    if (std::fabs(q.x) >= kPixelLimit || std::fabs(q.y) >= kPixelLimit) {
+      i = passOver(i, std::max(std::fabs(q.x), std::fabs(q.y)) - kPixelLimit);
+      continue;
+    }
     const int qx = clampCoord(view, q.x), qy = clampCoord(view, q.y);
     if (InMarginBox(px, py, W, H)) s.Line(px, py, qx, qy, colour);
     px = qx, py = qy;
+    if (!InMarginBox(px, py, W, H)) i = passOver(i, OutsideBy(q.x, q.y, -1000, W + 1000, H + 1000));
   }
 
   const ScreenPoint last = project(B);

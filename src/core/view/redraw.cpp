@@ -41,6 +41,7 @@ void drawAllElements(Viewer& v, Surface& s) {
   v.draw.RedrawBusy = true;
   st.AbortFlag = false;
   RestartYieldClock(v.yield, v.clock);
+  BeginBoxPass(v.boxes);
 
   s.SetDrawStyle(DrawStyle::Solid);
   s.SetDrawMode(v.draw.RedrawDrawMode);
@@ -91,6 +92,7 @@ void drawAllElements(Viewer& v, Surface& s) {
     drawElement(v, s, pen);
   }
 
+  EndBoxPass(v.boxes, v.status.StatusText, v.ui);
   if (st.AbortFlag) {
     v.draw.RedrawBusy = false;
     st.AbortFlag = false;

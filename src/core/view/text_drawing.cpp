@@ -63,7 +63,15 @@ void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2
          static_cast<int>(std::nearbyint(x2)), static_cast<int>(std::nearbyint(y2)), colour);
 }
 
-void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text, Colour colour) {
+const std::string& shownText(const std::string& text, std::string& cut) {
+  if (text.size() <= kMaxShownCharacters) return text;
+  cut.assign(text, 0, kMaxShownCharacters);
+  return cut;
+}
+
+void drawText(Viewer& v, Surface& s, double x, double y, const std::string& whole, Colour colour) {
+  std::string cut;
+  const std::string& text = shownText(whole, cut);
   ViewState& view = v.view;
   FontState& fonts = v.fonts;
   double h = v.cur.CurCoord[3];

@@ -68,7 +68,8 @@ void computeExtents(Viewer& v, Surface& s) {
       case kText: {
         x.Add(c[1], c[2], c[3]);
         dimensionFont(v.fonts, view, c[3], 0);
-        const TextExtent t = s.MeasureText(cur.CurText, v.fonts.DimFont);
+        std::string cut;
+        const TextExtent t = s.MeasureText(shownText(cur.CurText, cut), v.fonts.DimFont);
         x.Add(c[1] + t.cx / s0, c[2] + t.cy / s0, 0, false);
         v.draw.UnitsChanged = true;
         dimensionFont(v.fonts, view, v.fonts.DimHeight, 0);

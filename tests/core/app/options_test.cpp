@@ -187,6 +187,46 @@ INSTANTIATE_TEST_SUITE_P(
                 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Numbers beyond a key's sane range fall back to its default. Each of these once hung the
+// viewer, exhausted its memory or overflowed a conversion.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRangeKeepsDefault, OptionKeys,
+    ::testing::Values(KeyCase{"ArcDrawStepTiny", Store::File, "Options", "ArcDrawStep", S("1e-300"),
+                              FIELD(ArcDrawStep), 0.25},
+                      KeyCase{"ArcDrawStepNegative", Store::File, "Options", "ArcDrawStep", S("-1"),
+                              FIELD(ArcDrawStep), 0.25},
+                      KeyCase{"ArcDrawStepInRange", Store::File, "Options", "ArcDrawStep",
+                              S("0.01"), FIELD(ArcDrawStep), 0.01},
+                      KeyCase{"GravityFieldHuge", Store::File, "Options", "GravityField", S("1e8"),
+                              FIELD(GravityField), 8},
+                      KeyCase{"GravityFieldLargest", Store::File, "Options", "GravityField",
+                              S("1000"), FIELD(GravityField), 1000},
+                      KeyCase{"GravityFieldNegative", Store::File, "Options", "GravityField",
+                              S("-8"), FIELD(GravityField), 8},
+                      KeyCase{"ScaleHuge", Store::File, "Korvellaplane", "Scale", S("1e30"),
+                              FIELD(DefaultScale), 2},
+                      KeyCase{"PrinterScaleModifierTiny", Store::File, "Options",
+                              "PrinterScaleModifier", S("1e-30"), FIELD(PrinterScaleModifier), 205},
+                      KeyCase{"PrinterPenWidthHuge", Store::File, "Options", "PrinterPenWidth",
+                              S("40000"), FIELD(PrintLineWidth), 3},
+                      KeyCase{"AnalyseHeightHuge", Store::File, "Options", "AnalyseHeight",
+                              S("1e9"), FIELD(AnalyseHeight), 0},
+                      KeyCase{"MaximumChainsNegative", Store::File, "Korvellaplane",
+                              "MaximumChains", S("-5"), FIELD(MaximumChains), 99},
+                      KeyCase{"AbsoluteMaxElementsNegative", Store::File, "Korvellaplane",
+                              "AbsoluteMaxElements", S("-5"), FIELD(AbsoluteMaxElements), 65426},
+                      KeyCase{"DimHeightHuge", Store::User, "Options", "DimHeight", S("1e10"),
+                              FIELD(DimHeight), 10},
+                      KeyCase{"DimPlacesHuge", Store::User, "Options", "DimPlaces", S("99"),
+                              FIELD(DimPlaces), 3},
+                      KeyCase{"BackgroundLowestInt", Store::User, "Colour", "Display",
+                              S("-2147483648"), FIELD(BackgroundColour), Rgb(192, 192, 192)},
+                      KeyCase{"BackgroundWhiteIsHighest", Store::User, "Colour", "Display",
+                              S("16777216"), FIELD(BackgroundColour), 16777215},
+                      KeyCase{"ChainPastWhite", Store::User, "Colour", "Chain", S("16777216"),
+                              FIELD(ChainColour), Rgb(224, 224, 128)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Options, TheCurrentUserSelectsItsOwnSections) {
   test::ScratchDir dir;
   SettingsFile s(dir.path("Plenmar Draft.INI"));

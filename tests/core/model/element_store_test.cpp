@@ -12,7 +12,7 @@ class StoreTest : public ::testing::Test {
  protected:
   StoreTest() { InitialiseElementStore(ctx(), ElementStore::kDefaultMaxElements); }
 
-  StoreContext ctx() { return {store, cur, layers, messages, ui}; }
+  StoreContext ctx() { return {store, cur, layers, messages, ui, boxes}; }
 
   // Saves the current element as the next element, as the reader does.
   void Add() {
@@ -30,6 +30,7 @@ class StoreTest : public ::testing::Test {
   CurrentElement cur;
   LayerTable layers;
   MessageTable messages;
+  RepeatedBoxes boxes;
   HeadlessUi ui;
 };
 
@@ -329,7 +330,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcAngles,
                                            ArcCase{350, 10, 350, 370}, ArcCase{-720, -630, 0, 90},
                                            ArcCase{30, 30.0004, 30, 390.0004},
                                            ArcCase{720, 720, 0, 360},
-                                           ArcCase{4000000.25, 4000090.25, 40.25, 130.25}));
+                                           ArcCase{4000000.25, 4000090.25, 40.25, 130.25},
+                                           // Ends more than a turn on keep their last turn;
+                                           // they were drawn with billions of chords.
+                                           ArcCase{10, 8e8, 10, 80}, ArcCase{0, 720, 0, 360},
+                                           ArcCase{10, 400, 10, 40}));
 
 TEST(ArcAnglesExtreme, HugeAnglesFinishQuickly) {
   CurrentElement cur;

@@ -282,11 +282,13 @@ TEST(Reader, ValidDimensionsCountAndInvalidOnesAreStoredAsDrawn) {
   EXPECT_EQ(f.v.status.StatusText, "Loaded File [part]");
 }
 
-TEST(Reader, ZeroLengthLinesAreReportedOnceEachAndReadingGoesOn) {
+// One box for the first refusal of the read, the rest counted on the status line.
+TEST(Reader, ZeroLengthLinesAreReportedOnceAndReadingGoesOn) {
   ReaderFixture f;
   f.Read("LINE,1,1,0,1,1,0,1,0\nLINE,2,2,0,2,2,0\nLINE,0,0,0,9,9,0\n");
-  EXPECT_EQ(f.ui.messages.size(), 2u);
+  EXPECT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "Zero Length not allowed");
+  EXPECT_EQ(f.ui.statusCaption, " Loaded File [part]  (1 more: Zero Length not allowed)");
   EXPECT_EQ(f.Elements(), 1);
   EXPECT_EQ(f.E(1).Coord[4], 9);
   EXPECT_EQ(f.v.store.LineCount, 3) << "counts grow for refused lines too";

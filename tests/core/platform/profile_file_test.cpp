@@ -60,6 +60,21 @@ TEST(ProfileFile, WriteReplacesTheKeyAndKeepsEverythingElse) {
             "\r\n[Login]\r\nCurrentUser=Bob\r\n");
 }
 
+// Writing many keys at once must leave the file exactly as writing them one by one would.
+TEST(ProfileFile, WriteAllEqualsOneWriteAfterAnother) {
+  test::ScratchDir dir;
+  const std::string start = "[Other]\r\na=1\r\n[layer]\r\nname0=x\r\n\r\n[Tail]\r\nb=2\r\n";
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"Name0", "A"}, {"Colour0", "3"}, {"bad=key", "1"}, {"NAME0", "B"}, {"LayerOn", "2"}};
+  test::WriteFile(dir.path("one.ini"), start);
+  test::WriteFile(dir.path("all.ini"), start);
+  for (const auto& [k, v] : entries) ProfileFile(dir.path("one.ini")).Write("Layer", k, v);
+  EXPECT_FALSE(ProfileFile(dir.path("all.ini")).WriteAll("Layer", entries));  // "bad=key"
+  EXPECT_EQ(test::ReadFile(dir.path("all.ini")), test::ReadFile(dir.path("one.ini")));
+  ProfileFile(dir.path("new.ini")).WriteAll("Layer", {{"Name1", "C"}});
+  EXPECT_EQ(test::ReadFile(dir.path("new.ini")), "[Layer]\r\nName1=C\r\n");
+}
+
 TEST(ProfileFile, WriteCreatesTheFile) {
   ScratchDir dir;
   const std::string path = dir.path("new.ini");

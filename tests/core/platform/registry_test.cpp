@@ -53,6 +53,18 @@ TEST(Registry, LinesShowNumbersAndBytesInHex) {
   EXPECT_EQ(lines[3], "Blob    0 FF A");
 }
 
+// A byte of more than two digits is no byte: the value stays text. Its digits were once summed
+// anyway, which overflowed.
+TEST(Registry, ALongHexByteLeavesTheValueAsText) {
+  test::ScratchDir dir;
+  test::WriteFile(dir.path("registry"), "[Key]\nBlob=hex:123456789\n");
+  Registry reg(dir.path("registry"));
+  std::vector<std::string> lines;
+  ReadRegistryValues(reg, RegistryRoot::LocalMachine, "Key", lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Blob   hex:123456789");
+}
+
 TEST(Registry, RootsAreKeptApart) {
   test::ScratchDir dir;
   test::WriteFile(dir.path("registry"), kRegistry);

@@ -1,0 +1,40 @@
+// Reads a text file line by line in blocks, so that a drawing is never held whole in memory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace plenmar {
+
+class LineReader {
+ public:
+  explicit LineReader(const std::string& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The errno of a failed open; 0 when the file is open.
+  int openError() const { return openError_; }
+  // The next line without its ending (CR LF, LF or a lone CR); false at the end of the file or
+  // once a read has failed. The view lasts until the next call.
+  bool Next(std::string_view& line);
+  // The errno of a failed read (EIO when the platform gave none); 0 when every read succeeded.
+  int readError() const { return readError_; }
+
+ private:
+  // Appends the next block to the buffer; false when nothing more comes.
+  bool Fill();
+
+  std::FILE* file_ = nullptr;
+  int openError_ = 0;
+  int readError_ = 0;
+  bool atEnd_ = false;
+  std::string buffer_;
+  size_t pos_ = 0;
+};
+
+// The whole of a small file into `out`; the errno of a failure (what was read stays in `out`).
+int ReadWholeFile(const std::string& path, std::string& out);
+
+}  // namespace plenmar

@@ -1,0 +1,75 @@
+// Tests of the block-wise line reader: line endings, block seams and failures.
+#include "platform/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "test_support.h"
+
+namespace plenmar {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& path) {
+  LineReader in(path);
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (in.Next(line)) lines.emplace_back(line);
+  EXPECT_EQ(in.readError(), 0);
+  return lines;
+}
+
+struct LinesCase {
+  const char* name;
+  std::string content;
+  std::vector<std::string> lines;
+};
+
+class LineEndings : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(LineEndings, SplitAsTheReaderAlwaysDid) {
+  test::ScratchDir dir;
+  test::WriteFile(dir.path("f"), GetParam().content);
+  EXPECT_EQ(LinesOf(dir.path("f")), GetParam().lines);
+}
+
+const std::string kBlockFill(1 << 20, 'x');  // the reader's block size
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineEndings,
+    ::testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      LinesCase{"LfAndLoneCr", "a\nb\rc", {"a", "b", "c"}},
+                      LinesCase{"BlankLinesKept", "a\n\n\r\n", {"a", "", ""}},
+                      LinesCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+                      // A CR LF split by the block seam is still one line ending.
+                      LinesCase{"CrLfAcrossTheSeam",
+                                kBlockFill.substr(1) + "\r\nz\r\n",
+                                {kBlockFill.substr(1), "z"}},
+                      LinesCase{"LineLongerThanABlock",
+                                kBlockFill + kBlockFill + "\nz",
+                                {kBlockFill + kBlockFill, "z"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineReader, AMissingFileGivesItsOpenError) {
+  LineReader in("/nonexistent/folder/file.geo");
+  EXPECT_EQ(in.openError(), ENOENT);
+  std::string_view line;
+  EXPECT_FALSE(in.Next(line));
+}
+
+// Reading a process's own memory from its start fails: the failure is a number, not a throw.
+TEST(LineReader, AFailingReadEndsTheLinesWithItsError) {
+  if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
+  LineReader in("/proc/self/mem");
+  ASSERT_EQ(in.openError(), 0);
+  std::string_view line;
+  EXPECT_FALSE(in.Next(line));
+  EXPECT_EQ(in.readError(), EIO);
+  std::string content;
+  EXPECT_EQ(ReadWholeFile("/proc/self/mem", content), EIO);
+}
+
+}  // namespace
+}  // namespace plenmar
