@@ -57,6 +57,7 @@ bool WriteTempLayerFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 bool fileNew(Viewer& v, Surface& s) {
+  if (v.print.Running) return false;  // the store is being printed
   const MessageTable& m = v.Messages;
   if (v.store.ElementCount > ElementStore::kPlaceholders &&
       v.ui.ShowMessage(m[368], m[375], MessageIcon::Critical, MessageButtons::OkCancel) !=
@@ -106,6 +107,7 @@ bool fileNew(Viewer& v, Surface& s) {
 }
 
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
+  if (v.print.Running) return std::nullopt;  // the store is being printed
   const MessageTable& m = v.Messages;
   FileState& f = v.files;
   v.pointer.PickStep = 0;
