@@ -25,6 +25,7 @@ namespace plenmar {
 class AnalyseWindow;
 class DrawingWidget;
 class LayersDialog;
+class PrintCommands;
 struct Viewer;
 
 class MainWindow : public QMainWindow {
@@ -41,6 +42,8 @@ class MainWindow : public QMainWindow {
   QAction* action(const std::string& name) const;
   QMenu* menu(const std::string& name) const;
   LayersDialog& layersDialog();
+  // File, Print and File, Printer Setup, made on first use.
+  PrintCommands& printCommands();
   const RecentFiles& recentFiles() const { return recent_; }
 
   // Arranges the parts by the layout rule.
@@ -110,6 +113,7 @@ class MainWindow : public QMainWindow {
   QPushButton* layerBox_ = nullptr;
   std::array<QToolButton*, 4> zoomButtons_{};
   LayersDialog* layers_ = nullptr;
+  PrintCommands* printing_ = nullptr;
   QMenu* popup_ = nullptr;
   AnalyseWindow* analyse_ = nullptr;
   QTimer redrawTimer_;
