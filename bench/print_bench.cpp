@@ -44,8 +44,13 @@ void BM_PlainReadAndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
 
-// One run of the program; its peak resident memory in kilobytes, or -1 when it failed.
-long RunPrint() {
+struct RunCost {
+  long peakKb = -1;  // -1: the run failed
+  double cpuMs = 0;  // user and system time of the child
+};
+
+// One run of the program, with what it cost.
+RunCost RunPrint() {
   Scratch& f = Files();
   // Settings of its own, so that nothing of the user's is read or written.
   setenv("XDG_CONFIG_HOME", (f.dir / "config").c_str(), 1);
@@ -56,25 +61,30 @@ long RunPrint() {
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return -1;
-  return usage.ru_maxrss;
+    return {};
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {usage.ru_maxrss, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 void BM_PrintToPdfProcess(benchmark::State& state) {
   long peak = 0;
+  double cpu = 0;
   for (auto _ : state) {
-    const long kb = RunPrint();
-    if (kb < 0) {
+    const RunCost cost = RunPrint();
+    if (cost.peakKb < 0) {
       state.SkipWithError("plenmar-view --print failed");
       return;
     }
-    peak = std::max(peak, kb);
+    peak = std::max(peak, cost.peakKb);
+    cpu += cost.cpuMs;
   }
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  // The machine's other work stretches the wall time; the child's own time does not.
+  state.counters["child_cpu_ms"] = cpu / static_cast<double>(state.iterations());
   state.counters["pdf_kB"] = static_cast<double>(fs::file_size(Files().pdf)) / 1024.0;
 }
 BENCHMARK(BM_PrintToPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
