@@ -1,6 +1,8 @@
 // A generated geometry file of mixed elements that fills the store to its default limit.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -55,6 +57,18 @@ inline std::string MixedDrawingText() {
 
 inline void WriteMixedDrawing(const std::string& path) {
   std::ofstream(path, std::ios::binary) << MixedDrawingText();
+}
+
+// The plain baseline: every line of the file read and split at its commas, nothing stored.
+inline size_t PlainReadAndSplit(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  size_t fields = 0;
+  while (std::getline(in, line)) {
+    for (size_t pos = line.find(','); pos != std::string::npos; pos = line.find(',', pos + 1))
+      ++fields;
+  }
+  return fields;
 }
 
 }  // namespace plenmar::bench

@@ -31,16 +31,7 @@ const std::string& DrawingPath() {
 
 void BM_PlainReadAndSplit(benchmark::State& state) {
   const std::string& path = DrawingPath();
-  for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    size_t fields = 0;
-    while (std::getline(in, line)) {
-      for (size_t pos = line.find(','); pos != std::string::npos; pos = line.find(',', pos + 1))
-        ++fields;
-    }
-    benchmark::DoNotOptimize(fields);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::PlainReadAndSplit(path));
 }
 BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
 

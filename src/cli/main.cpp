@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
       return 2;
     case CommandLine::Mode::Dump:
     case CommandLine::Mode::Render:
+    case CommandLine::Mode::Print:
       return plenmar::RunHeadless(cl);
     case CommandLine::Mode::Viewer:
       break;

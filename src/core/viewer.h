@@ -18,6 +18,7 @@
 #include "model/file_state.h"
 #include "model/layer_table.h"
 #include "model/yield.h"
+#include "output/print_state.h"
 #include "platform/helper_maths.h"
 #include "platform/ui.h"
 #include "view/draw_state.h"
@@ -67,6 +68,7 @@ struct Viewer {
   ProgressBar progress;
   AxisLetters axes;
   RepeatedBoxes boxes;
+  PrintState print;
 
   StoreContext storeContext() { return {store, cur, layers, Messages, ui, boxes}; }
   void Yield() { YieldIfDue(yield, clock, ui); }

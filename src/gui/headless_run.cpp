@@ -1,13 +1,19 @@
-// --dump and --render: the viewer's start-up and Open on an off-screen drawing window.
+// --dump, --render and --print: the viewer's start-up and Open on an off-screen drawing window,
+// then the elements, the picture or the printed page.
 #include "headless_run.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <filesystem>
 #include <iostream>
 
 #include "app/dump.h"
 #include "app/startup_settings.h"
 #include "image_surface.h"
+#include "measuring_surface.h"
 #include "model/file_commands.h"
+#include "output/print_command.h"
+#include "pdf_printer.h"
 #include "platform/headless_ui.h"
 #include "platform/paths.h"
 #include "view/redraw.h"
@@ -16,6 +22,54 @@
 #include "viewer.h"
 
 namespace plenmar {
+
+namespace {
+
+// Opens the drawing as the viewer's Open does; an exit code when it could not be read.
+std::optional<int> OpenDrawing(Viewer& v, Surface& window, const CommandLine& cl) {
+  readViewSize(v.view, window);
+  if (cl.mode != CommandLine::Mode::Dump) fileNew(v, window);
+  v.files.OpenWithoutDialog = true;
+  // A printed heading shows the drawing's full path.
+  v.files.PendingOpenPath = cl.mode == CommandLine::Mode::Print
+                                ? std::filesystem::absolute(cl.file).lexically_normal().string()
+                                : cl.file;
+  const std::optional<ReadOutcome> outcome = fileOpen(v, window);
+  if (!outcome) {
+    std::cerr << "plenmar-view: " << cl.file << " is not a .geo or .kvt drawing\n";
+    return 1;
+  }
+  if (*outcome == ReadOutcome::Missing || *outcome == ReadOutcome::OpenFailed ||
+      *outcome == ReadOutcome::Rejected) {
+    std::cerr << "plenmar-view: "
+              << (v.status.StatusText.empty() ? cl.file + " could not be read"
+                                              : v.status.StatusText)
+              << "\n";
+    return 1;
+  }
+  return std::nullopt;
+}
+
+// The print driver on the PDF printer, as File, Print runs it after its dialogs.
+int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl) {
+  if (cl.fit) zoomFit(v, window);
+  PdfPrinter pdf;
+  pdf.setOutputPath(QFile::decodeName(QByteArray::fromStdString(cl.output)));
+  pdf.SetOrientation(cl.portrait ? kPortrait : kLandscape);
+  pdf.BeginJob(v.files.PendingOpenPath);
+  switch (printDrawing(v, window, pdf, cl.heading)) {
+    case PrintOutcome::Printed:
+      return 0;
+    case PrintOutcome::Failed:
+      std::cerr << "plenmar-view: " << cl.output << " was not written\n";
+      return 1;
+    default:
+      std::cerr << "plenmar-view: nothing was printed\n";
+      return 1;
+  }
+}
+
+}  // namespace
 
 int RunHeadless(const CommandLine& cl) {
   // Standard error carries the program's own messages; Qt's notes about its platform (no
@@ -34,26 +88,14 @@ int RunHeadless(const CommandLine& cl) {
   SystemClock clock;
   Viewer v(ui, clock);
   InitialiseFromSettings(v, Registry(Registry::DefaultPath()), DefaultInstallDirectory(), true);
+  if (cl.mode == CommandLine::Mode::Print) {
+    // Nothing is shown, so the window only frames the drawing and measures its texts.
+    MeasuringSurface window(cl.width, cl.height);
+    if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;
+    return PrintToPdf(v, window, cl);
+  }
   ImageSurface surface(cl.width, cl.height);
-  readViewSize(v.view, surface);
-
-  if (cl.mode == CommandLine::Mode::Render) fileNew(v, surface);
-  v.files.OpenWithoutDialog = true;
-  v.files.PendingOpenPath = cl.file;
-  const std::optional<ReadOutcome> outcome = fileOpen(v, surface);
-  if (!outcome) {
-    std::cerr << "plenmar-view: " << cl.file << " is not a .geo or .kvt drawing\n";
-    return 1;
-  }
-  if (*outcome == ReadOutcome::Missing || *outcome == ReadOutcome::OpenFailed ||
-      *outcome == ReadOutcome::Rejected) {
-    std::cerr << "plenmar-view: "
-              << (v.status.StatusText.empty() ? cl.file + " could not be read"
-                                              : v.status.StatusText)
-              << "\n";
-    return 1;
-  }
-
+  if (const std::optional<int> failed = OpenDrawing(v, surface, cl)) return *failed;
   if (cl.mode == CommandLine::Mode::Dump) {
     DumpDrawing(v, std::cout);
     return 0;

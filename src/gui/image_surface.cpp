@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "log_font.h"
 #include "qt_ui.h"
 
 namespace plenmar {
@@ -282,24 +283,10 @@ ImageSurface::FontEntry& ImageSurface::entryForKey(const LogFont& lf) {
   const auto key = std::make_tuple(lf.height, lf.width, lf.weight, lf.face);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return *it->second;
-  QFont f(FromCodePage(lf.face));
-  f.setStyleStrategy(QFont::NoAntialias);
-  f.setHintingPreference(QFont::PreferFullHinting);
-  f.setWeight(lf.weight >= 700 ? QFont::Bold : QFont::Normal);
-  int pixels = std::abs(lf.height);
-  if (pixels == 0) pixels = 16;  // the platform's default cell
-  if (lf.height > 0) {
-    // A positive height is the cell (ascent plus descent); take the character size from it.
-    f.setPixelSize(pixels);
-    QFontMetrics m(f);
-    if (m.height() > 0) pixels = std::max(1, pixels * pixels / m.height());
-  }
-  f.setPixelSize(pixels);
-  if (lf.width > 0) {
-    QFontMetrics m(f);
-    const int natural = m.averageCharWidth();
-    if (natural > 0) f.setStretch(std::clamp(100 * lf.width / natural, 1, 4000));
-  }
+  QFont base(FromCodePage(lf.face));
+  base.setStyleStrategy(QFont::NoAntialias);
+  base.setHintingPreference(QFont::PreferFullHinting);
+  const QFont f = SizedFont(base, lf);
   auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, QFontMetrics(f), {}, {}});
   return *fonts_.emplace(key, std::move(entry)).first->second;
 }

@@ -29,6 +29,7 @@
 #include "layers_dialog.h"
 #include "model/file_commands.h"
 #include "platform/helper_maths.h"
+#include "print_commands.h"
 #include "settings_dialog.h"
 #include "twips.h"
 #include "view/redraw.h"
@@ -157,9 +158,10 @@ void MainWindow::BuildMenus() {
   connect(AddAction(file, "mnuFNew", m[164]), &QAction::triggered, this, [this] { New(); });
   connect(AddAction(file, "mnuFOpen", m[167]), &QAction::triggered, this, [this] { Open(); });
   AddSeparator(file, "mnuFSep1");
-  // Printing arrives with its own dialog; until then the items are shown but cannot be chosen.
-  AddAction(file, "mnuFPrint", m[778])->setEnabled(false);
-  AddAction(file, "mnuFPrinters", m[781])->setEnabled(false);
+  connect(AddAction(file, "mnuFPrint", m[778]), &QAction::triggered, this,
+          [this] { printCommands().Print(); });
+  connect(AddAction(file, "mnuFPrinters", m[781]), &QAction::triggered, this,
+          [this] { printCommands().PrinterSetup(); });
   AddSeparator(file, "mnuFRecentSep1");
   action("mnuFRecentSep1")->setVisible(false);
   for (int i = 0; i < 4; ++i) {
@@ -516,6 +518,11 @@ void MainWindow::OpenRecent(int index) {
 void MainWindow::Redraw() {
   redrawCommand(v_, drawing_->surface());
   drawing_->update();
+}
+
+PrintCommands& MainWindow::printCommands() {
+  if (printing_ == nullptr) printing_ = new PrintCommands(v_, *drawing_, this);
+  return *printing_;
 }
 
 LayersDialog& MainWindow::layersDialog() {

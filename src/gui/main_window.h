@@ -27,6 +27,7 @@ class DrawingWidget;
 class FontsDialog;
 class SpinDialog;
 class LayersDialog;
+class PrintCommands;
 struct Viewer;
 
 class MainWindow : public QMainWindow {
@@ -43,6 +44,8 @@ class MainWindow : public QMainWindow {
   QAction* action(const std::string& name) const;
   QMenu* menu(const std::string& name) const;
   LayersDialog& layersDialog();
+  // File, Print and File, Printer Setup, made on first use.
+  PrintCommands& printCommands();
   const RecentFiles& recentFiles() const { return recent_; }
 
   // Arranges the parts by the layout rule.
@@ -117,6 +120,7 @@ class MainWindow : public QMainWindow {
   QPushButton* layerBox_ = nullptr;
   std::array<QToolButton*, 4> zoomButtons_{};
   LayersDialog* layers_ = nullptr;
+  PrintCommands* printing_ = nullptr;
   QMenu* popup_ = nullptr;
   AnalyseWindow* analyse_ = nullptr;
   SpinDialog* spin_ = nullptr;

@@ -1,4 +1,5 @@
-// A Surface that records every call, for exact assertions on what the drawing routines do.
+// A Surface that records every call, for exact assertions on what the drawing routines do; the
+// same recorder serves as a printer page.
 #pragma once
 
 #include <cmath>
@@ -11,13 +12,26 @@
 namespace plenmar::test {
 
 struct Call {
-  enum class Op { Line, PSet, Circle, Clear, Text, Width, Style, Mode, Refresh } op = Op::Line;
+  enum class Op {
+    Line,
+    PSet,
+    Circle,
+    Clear,
+    Text,
+    Width,
+    Style,
+    Mode,
+    Refresh,
+    Print
+  } op = Op::Line;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   double r = 0;
   Colour colour = 0;
   std::string text;
   LogFont font;
   int value = 0;  // width, style or mode
+  double at = 0;  // a printed line's current x, in twips
+  bool underline = false;
   int width = 1;  // the width in force
   int mode = 13;  // the raster mode in force
   DrawStyle style = DrawStyle::Solid;
@@ -30,9 +44,11 @@ inline Call MakeCall(Call::Op op, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0
   return c;
 }
 
-class RecordingSurface : public Surface {
+// Records the calls of any Surface interface; the printer below adds its own.
+template <class Base>
+class Recording : public Base {
  public:
-  RecordingSurface(int width = 800, int height = 600) : width_(width), height_(height) {}
+  Recording(int width = 800, int height = 600) : width_(width), height_(height) {}
 
   int ScaleWidth() const override { return width_; }
   int ScaleHeight() const override { return height_; }
@@ -94,6 +110,12 @@ class RecordingSurface : public Surface {
   int colorMode = 2;
   double twips = 15;
 
+  // The page size can change with the orientation.
+  void resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
   std::vector<Call> Of(Call::Op op) const {
     std::vector<Call> out;
     for (const Call& c : calls)
@@ -107,7 +129,7 @@ class RecordingSurface : public Surface {
     return out;
   }
 
- private:
+ protected:
   Call& Log(Call c) {
     c.width = width_px_;
     c.mode = mode_;
@@ -121,6 +143,8 @@ class RecordingSurface : public Surface {
   int mode_ = kCopyPen;
   DrawStyle style_ = DrawStyle::Solid;
 };
+
+using RecordingSurface = Recording<Surface>;
 
 }  // namespace plenmar::test
 

@@ -36,7 +36,7 @@ CommandLine Error(const std::string& what) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
-  bool sizeGiven = false, outputGiven = false;
+  bool sizeGiven = false, outputGiven = false, printOption = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& target) {
@@ -52,11 +52,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.mode = CommandLine::Mode::Version;
       return cl;
     }
-    if (a == "--dump" || a == "--render") {
+    if (a == "--dump" || a == "--render" || a == "--print") {
       if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
-        return Error("--dump and --render take one drawing, once");
-      cl.mode = a == "--dump" ? CommandLine::Mode::Dump : CommandLine::Mode::Render;
+        return Error("--dump, --render and --print take one drawing, once");
+      cl.mode = a == "--dump"     ? CommandLine::Mode::Dump
+                : a == "--render" ? CommandLine::Mode::Render
+                                  : CommandLine::Mode::Print;
       if (!value(cl.file)) return Error(a + " needs a FILE");
+      continue;
+    }
+    if (a == "--portrait") {
+      cl.portrait = true;
+      printOption = true;
+      continue;
+    }
+    if (a == "--no-heading") {
+      cl.heading = false;
+      printOption = true;
       continue;
     }
     if (a == "--size") {
@@ -85,13 +97,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cl.file = a;
   }
   const bool render = cl.mode == CommandLine::Mode::Render;
+  const bool print = cl.mode == CommandLine::Mode::Print;
   if (cl.mode == CommandLine::Mode::Viewer && (sizeGiven || outputGiven || cl.fit))
-    return Error("--size, -o and --fit go with --dump or --render");
+    return Error("--size, -o and --fit go with --dump, --render or --print");
   if (cl.mode == CommandLine::Mode::Dump && (outputGiven || cl.fit))
-    return Error("-o and --fit go with --render");
+    return Error("-o and --fit go with --render or --print");
+  if (printOption && !print) return Error("--portrait and --no-heading go with --print");
   if (render && !outputGiven) return Error("--render needs -o OUT.png or -o OUT.bmp");
   if (render && !EndsWithNoCase(cl.output, ".png") && !EndsWithNoCase(cl.output, ".bmp"))
     return Error("the picture must be a .png or .bmp file");
+  if (print && !outputGiven) return Error("--print needs -o OUT.pdf");
+  if (print && !EndsWithNoCase(cl.output, ".pdf")) return Error("the print must be a .pdf file");
   return cl;
 }
 
@@ -99,6 +115,8 @@ std::string UsageText() {
   return "Usage: plenmar-view [FILE]\n"
          "       plenmar-view --dump FILE [--size WxH]\n"
          "       plenmar-view --render FILE -o OUT.png|OUT.bmp [--size WxH] [--fit]\n"
+         "       plenmar-view --print FILE -o OUT.pdf [--portrait] [--no-heading] [--size WxH]\n"
+         "                    [--fit]\n"
          "       plenmar-view --help | --version\n"
          "\n"
          "Shows a Plenmar geometry drawing (.geo, .kvt).\n"
@@ -106,14 +124,21 @@ std::string UsageText() {
          "  FILE              the drawing to open\n"
          "  --dump FILE       read FILE and print its elements and a summary as JSON lines\n"
          "  --render FILE     read FILE and save the drawing window's picture\n"
-         "  -o OUT            the picture to write with --render (.png or .bmp)\n"
+         "  --print FILE      read FILE and print it as File, Print does, to a PDF file:\n"
+         "                    the window's view on one A4 page, vector lines and texts,\n"
+         "                    texts sized as on a 300 dpi printer\n"
+         "  -o OUT            the picture to write with --render (.png or .bmp), or the PDF\n"
+         "                    to write with --print (replaced only once it is complete)\n"
+         "  --portrait        --print on a portrait page (default landscape)\n"
+         "  --no-heading      --print without the drawing's path as the page's heading\n"
          "  --size WxH        the drawing window's size in pixels (default 800x600)\n"
-         "  --fit             fit the drawing to the window before saving\n"
+         "  --fit             fit the drawing to the window before saving or printing\n"
          "  --help            print this text and exit\n"
          "  --version         print the version and exit\n"
          "\n"
-         "--dump and --render exit 0 when the file was read, 1 when it could not be read,\n"
-         "2 on a usage error; message boxes go to standard error as \"Title: text\".\n";
+         "--dump, --render and --print exit 0 when the file was read (and printed), 1 when\n"
+         "it could not be read or printed, 2 on a usage error; message boxes go to standard\n"
+         "error as \"Title: text\".\n";
 }
 
 std::string VersionText() {

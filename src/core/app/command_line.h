@@ -7,14 +7,16 @@
 namespace plenmar {
 
 struct CommandLine {
-  enum class Mode { Viewer, Dump, Render, Help, Version, UsageError };
+  enum class Mode { Viewer, Dump, Render, Print, Help, Version, UsageError };
   Mode mode = Mode::Viewer;
   std::string file;    // the drawing
-  std::string output;  // --render: the picture to write (.png or .bmp)
+  std::string output;  // --render: the picture to write (.png or .bmp); --print: the PDF
   int width = 800;     // --size
   int height = 600;
-  bool fit = false;   // --render --fit
-  std::string error;  // what was wrong, for UsageError
+  bool fit = false;       // --render and --print: --fit
+  bool portrait = false;  // --print: --portrait (else landscape)
+  bool heading = true;    // --print: off with --no-heading
+  std::string error;      // what was wrong, for UsageError
 };
 
 // `args` are the arguments after the program's name.

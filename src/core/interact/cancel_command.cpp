@@ -9,6 +9,11 @@
 namespace plenmar {
 
 void cancelCommand(Viewer& v, Surface& s) {
+  // While a page prints, the view is the page's: only stop the loop, which restores the rest.
+  if (v.print.Running) {
+    v.store.AbortFlag = true;
+    return;
+  }
   v.ui.SetReportPointer(0);
   PointerState& p = v.pointer;
   p.FirstCornerWindow = 0;

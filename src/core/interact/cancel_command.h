@@ -1,5 +1,6 @@
 // The cancel command (Escape): stops what runs, ends the pick command, takes the highlights
-// away and hides the progress bar. An armed Zoom Window or Screen Centre stays armed.
+// away and hides the progress bar. An armed Zoom Window or Screen Centre stays armed. During a
+// print it only stops the print.
 #pragma once
 
 #include "platform/surface.h"

@@ -38,7 +38,7 @@ int translateKey(const Viewer& v, int key) {
 }
 
 void drawWindowKeyPress(Viewer& v, Surface& s, int, int key) {
-  if (v.draw.RedrawBusy && key != kEscape) return;
+  if ((v.draw.RedrawBusy || v.print.Running) && key != kEscape) return;
   switch (translateKey(v, key)) {
     case 2:
       SaveBitmapCapture(v);
@@ -111,6 +111,7 @@ void drawWindowKeyPress(Viewer& v, Surface& s, int, int key) {
 }
 
 void drawWindowKeyUp(Viewer& v, int, int keyCode, int) {
+  if (v.print.Running) return;
   const std::string yes = Trim(v.Messages[kYesLetter]);
   const char y = yes.empty() ? 'Y' : static_cast<char>(std::toupper(yes[0]));
   int16_t& answer = v.pointer.DialogAnswer;

@@ -19,7 +19,7 @@ namespace plenmar {
 namespace {
 
 bool RedrawRunning(const Viewer& v) {
-  return v.draw.RedrawBusy || v.draw.MenuRedrawRunning;
+  return v.draw.RedrawBusy || v.draw.MenuRedrawRunning || v.print.Running;
 }
 
 void ShowReadout(Viewer& v) {
@@ -135,6 +135,8 @@ void restorePointer(Viewer& v, Surface& s) {
 void drawWindowMouseDown(Viewer& v, Surface& s, int index, int button, int, double x,
                          double y) {
   PointerState& p = v.pointer;
+  // While a page prints the view is the page's: the pointer commands wait for its end.
+  if (v.print.Running) return;
   if (button != kLeftButton && button != kRightButton) {
     MiddleDown(v, s, x, y);
     return;
@@ -188,6 +190,7 @@ void drawWindowMouseDown(Viewer& v, Surface& s, int index, int button, int, doub
 
 void drawWindowMouseMove(Viewer& v, Surface& s, int index, int buttons, int, double x,
                          double y) {
+  if (v.print.Running) return;
   if (buttons >= 3) {
     MiddleMove(v, s, x, y);
     return;
@@ -235,6 +238,7 @@ void drawWindowMouseMove(Viewer& v, Surface& s, int index, int buttons, int, dou
 }
 
 void drawWindowMouseUp(Viewer& v, Surface& s, int index, int button, int, double x, double y) {
+  if (v.print.Running) return;
   if (button != kLeftButton && button != kRightButton) {
     MiddleUp(v, s, x, y);
     return;

@@ -74,6 +74,7 @@ void startView(Viewer& v, Surface& s) {
 }
 
 bool fileNew(Viewer& v, Surface& s) {
+  if (v.print.Running) return false;  // the store is being printed
   const MessageTable& m = v.Messages;
   if (v.store.ElementCount > ElementStore::kPlaceholders &&
       v.ui.ShowMessage(m[368], m[375], MessageIcon::Critical, MessageButtons::OkCancel) !=
@@ -112,6 +113,7 @@ bool fileNew(Viewer& v, Surface& s) {
 }
 
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
+  if (v.print.Running) return std::nullopt;  // the store is being printed
   const MessageTable& m = v.Messages;
   FileState& f = v.files;
   v.pointer.PickStep = 0;

@@ -17,11 +17,12 @@ inline constexpr const char* kOpenFilter = "Plenmar Files *.geo;*.kvt|*.geo;*.kv
 inline constexpr const char* kTempLayerFile = "MyTempKVT.Geo";
 
 // Empties the drawing after a confirmation when it holds elements; resets the view and fits.
-// False when the user kept the drawing.
+// False when the user kept the drawing, or while a print runs.
 bool fileNew(Viewer& v, Surface& s);
 
 // Reads PendingOpenPath (OpenWithoutDialog) or a file chosen in the Open dialog. The result
-// says what became of the file; nothing when no file was read at all (cancelled, wrong type).
+// says what became of the file; nothing when no file was read at all (cancelled, wrong type,
+// a print running).
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s);
 
 // The first of the dropped files, when it is a ".geo" or ".kvt" file.

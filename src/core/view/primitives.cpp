@@ -12,8 +12,6 @@ namespace plenmar {
 
 namespace {
 
-constexpr double kPixelLimit = 32757;
-
 bool MonochromePrinter(const Viewer& v, const Surface& s) {
   return v.view.printing && s.IsPrinter() && s.ColorMode() < 2;
 }
@@ -156,6 +154,7 @@ void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double start
 
   // The projection shortens no distance's share of the plane, so an arc whose circle lies
   // wholly outside the chord margin draws nothing: skip its chords.
+  const double limit = pixelLimit(view);
   const ScreenPoint centre = worldToScreenRaw(view, cx, cy, z);
   const double reach = r * std::fabs(static_cast<double>(view.cur().scale)) + 2;
   if (centre.x + reach < -1000 || centre.x - reach >= W + 1000 || centre.y + reach < -1000 ||
@@ -184,8 +183,8 @@ void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double start
   };
   for (int i = 1; i < n; ++i) {
     const ScreenPoint q = project(A + i * step);
-    if (std::fabs(q.x) >= kPixelLimit || std::fabs(q.y) >= kPixelLimit) {
-      i = passOver(i, std::max(std::fabs(q.x), std::fabs(q.y)) - kPixelLimit);
+    if (std::fabs(q.x) >= limit || std::fabs(q.y) >= limit) {
+      i = passOver(i, std::max(std::fabs(q.x), std::fabs(q.y)) - limit);
       continue;
     }
     const int qx = clampCoord(view, q.x), qy = clampCoord(view, q.y);
@@ -195,7 +194,7 @@ void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double start
   }
 
   const ScreenPoint last = project(B);
-  if (std::fabs(last.x) > kPixelLimit || std::fabs(last.y) > kPixelLimit) return;
+  if (std::fabs(last.x) > limit || std::fabs(last.y) > limit) return;
   const int lx = clampCoord(view, last.x), ly = clampCoord(view, last.y);
   if (InMarginBox(lx, ly, W, H)) {
     s.Line(px, py, lx, ly, colour);
@@ -212,7 +211,8 @@ void pointMarker(Viewer& v, Surface& s, double x, double y, double z, Colour& co
     if (MonochromePrinter(v, s)) colour = 0;
   }
   const ScreenPoint p = worldToScreenRaw(view, x, y, z);
-  if (std::fabs(p.x) > kPixelLimit || std::fabs(p.y) > kPixelLimit) return;
+  const double limit = pixelLimit(view);
+  if (std::fabs(p.x) > limit || std::fabs(p.y) > limit) return;
   const int sx = clampCoord(view, p.x), sy = clampCoord(view, p.y);
   if (sx < -m || sx > view.viewWidth + m || sy < -m || sy > view.viewHeight + m) return;
   s.Line(sx - m + 1, sy, sx + m, sy, colour);

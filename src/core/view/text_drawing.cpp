@@ -52,9 +52,9 @@ bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, doub
 }
 
 void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, Colour colour) {
-  constexpr double kLimit = 32757;
-  if (!(std::fabs(x1) <= kLimit && std::fabs(y1) <= kLimit && std::fabs(x2) <= kLimit &&
-        std::fabs(y2) <= kLimit))
+  const double limit = pixelLimit(v.view);
+  if (!(std::fabs(x1) <= limit && std::fabs(y1) <= limit && std::fabs(x2) <= limit &&
+        std::fabs(y2) <= limit))
     return;
   s.SetDrawWidth(1);
   s.SetDrawStyle(DrawStyle::Solid);

@@ -30,6 +30,10 @@ int32_t clampCoord(const ViewState& view, double value) {
   return static_cast<int32_t>(std::nearbyint(value));
 }
 
+double pixelLimit(const ViewState& view) {
+  return view.printing ? 2e9 : 32757;
+}
+
 ScreenPoint worldToScreenRaw(const ViewState& view, double x, double y, double z) {
   rotatePoint(view, x, y, z);
   const WindowView& w = view.cur();
@@ -119,8 +123,8 @@ void fitToBox(ViewState& view, const ElementStore& store, const MessageTable& me
 }
 
 void readViewSize(ViewState& view, const Surface& surface) {
-  view.viewWidth = static_cast<int16_t>(std::clamp(surface.ScaleWidth(), 0, 32767));
-  view.viewHeight = static_cast<int16_t>(std::clamp(surface.ScaleHeight(), 0, 32767));
+  view.viewWidth = std::clamp(surface.ScaleWidth(), 0, 32767);
+  view.viewHeight = std::clamp(surface.ScaleHeight(), 0, 32767);
 }
 
 }  // namespace plenmar

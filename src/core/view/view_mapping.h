@@ -21,6 +21,10 @@ void rotatePoint(const ViewState& view, double& x, double& y, double z);
 // Rounds a pixel coordinate, limited to +-32767 on the screen without "BigScreen".
 int32_t clampCoord(const ViewState& view, double value);
 
+// The largest coordinate the primitives draw at: 16-bit device coordinates on the screen, and
+// 32-bit twips on a printed page, which pass 32,757 on an A2 sheet.
+double pixelLimit(const ViewState& view);
+
 // Unclamped pixel position of a world point.
 ScreenPoint worldToScreenRaw(const ViewState& view, double x, double y, double z);
 // Clamped pixel position of a world point.

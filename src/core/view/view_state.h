@@ -38,8 +38,10 @@ struct ViewState {
   DrawingExtentsBox DrawingExtents;
   DrawingExtentsBox SavedExtents;  // the extents after the last read or fit
   ViewButtons Buttons = ViewButtons::XY;  // which view button and pop-up item is on
-  int16_t viewWidth = 0;
-  int16_t viewHeight = 0;
+  // The surface's size: screen pixels, which stay within 16 bits, or a printed page in twips,
+  // which need not (an A2 page is 33,676 twips wide).
+  int32_t viewWidth = 0;
+  int32_t viewHeight = 0;
   int16_t currentWindow = 0;
   bool printing = false;
 

@@ -1,0 +1,195 @@
+// frmPrinters and File, Print under the offscreen platform: the PDF printer always listed, the
+// stored choice restored, the copies spin and box, Return and Escape, the "Save PDF" dialog,
+// and a whole print that Escape cuts short.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/options.h"
+#include "drawing_widget.h"
+#include "model/element_store.h"
+#include "print_commands.h"
+#include "printers_dialog.h"
+#include "qt_printers.h"
+#include "qt_ui.h"
+#include "view/view_mapping.h"
+#include "viewer.h"
+
+using namespace plenmar;
+
+namespace {
+
+// Runs `act` on the modal window that shows up next; one that a failed check leaves open is
+// cancelled, so the test fails instead of waiting.
+void WhenModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    QVERIFY(modal != nullptr);
+    act(modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal.data()); dialog && dialog->isVisible())
+      dialog->reject();
+  });
+}
+
+struct Scene {
+  QTemporaryDir dir;
+  QtUi ui;
+  SystemClock clock;
+  Viewer v{ui, clock};
+  DrawingWidget drawing;
+  QtPrinters printers{v, drawing.surface(), nullptr};
+  Scene(QStringList desktop = {}, QString defaultName = {}) {
+    v.user = UserSettings(dir.path().toStdString());
+    printers.desktopPrinters = [desktop] { return desktop; };
+    printers.desktopDefault = [defaultName] { return defaultName; };
+  }
+  PrintersDialog& dialog() { return printers.dialog(); }
+};
+
+}  // namespace
+
+class PrintersDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void thePdfPrinterIsListedAndChosenOnAFreshMachine() {
+    Scene s;
+    WhenModal([&](QWidget*) {
+      QCOMPARE(s.dialog().windowTitle(), QString("Select Printer and Orientation"));
+      QCOMPARE(s.dialog().printerList()->count(), 1);
+      QCOMPARE(s.dialog().printerList()->currentText(), QString("PDF file"));
+      QVERIFY(s.dialog().landscapeOption()->isChecked());
+      QVERIFY(s.dialog().headerBox()->isChecked());
+      QCOMPARE(s.dialog().headerBox()->text(), QString("Print Geometry Filename"));
+      QTest::keyClick(&s.dialog(), Qt::Key_Return);  // OK is the default button
+    });
+    s.printers.ShowPrinterDialog();
+    QCOMPARE(int(s.v.pointer.DialogAnswer), int(kAnswerYes));
+    QCOMPARE(s.v.print.PrinterName, std::string("PDF file"));
+  }
+
+  void theDesktopDefaultComesFirstThenTheStoredChoice() {
+    Scene fresh({"Office Laser", "Plotter"}, "Plotter");
+    WhenModal([&](QWidget*) {
+      QCOMPARE(fresh.dialog().printerList()->count(), 3);
+      QCOMPARE(fresh.dialog().printerList()->itemText(2), QString("PDF file"));
+      QCOMPARE(fresh.dialog().printerList()->currentText(), QString("Plotter"));
+      fresh.dialog().printerList()->setCurrentIndex(0);
+      fresh.dialog().portraitOption()->setChecked(true);
+      fresh.dialog().okButton()->click();
+    });
+    fresh.printers.ShowPrinterDialog();
+
+    // The next run finds the stored name and orientation, though the default changed.
+    Scene next({"Plotter", "Office Laser"}, "Plotter");
+    next.v.user = fresh.v.user;
+    WhenModal([&](QWidget*) {
+      QCOMPARE(next.dialog().printerList()->currentText(), QString("Office Laser"));
+      QVERIFY(next.dialog().portraitOption()->isChecked());
+      QTest::keyClick(&next.dialog(), Qt::Key_Escape);
+    });
+    next.printers.ShowPrinterDialog();
+    QCOMPARE(int(next.v.pointer.DialogAnswer), int(kAnswerNo));
+    QCOMPARE(next.v.print.PrinterName, std::string());
+  }
+
+  void copiesSpinWrapsAndTheBoxKeepsOneToNinetyNine() {
+    Scene s;
+    WhenModal([&](QWidget*) {
+      PrintersDialog& d = s.dialog();
+      QLineEdit* copies = d.copiesBox();
+      QCOMPARE(copies->text(), QString("1"));
+      d.spinDown()->click();
+      QCOMPARE(copies->text(), QString("99"));
+      d.spinUp()->click();
+      QCOMPARE(copies->text(), QString("1"));
+      copies->setText("0");
+      QFocusEvent focusOut(QEvent::FocusOut);  // the box loses the focus
+      QApplication::sendEvent(copies, &focusOut);
+      QCOMPARE(copies->text(), QString("1"));
+      copies->setText("abc");
+      QApplication::sendEvent(copies, &focusOut);
+      QCOMPARE(copies->text(), QString("1"));
+      copies->setText("150");
+      d.okButton()->click();
+    });
+    s.printers.ShowPrinterDialog();
+    QCOMPARE(s.v.print.Copies, 99);
+    QCOMPARE(s.dialog().copiesBox()->text(), QString("99"));
+  }
+
+  void savePdfOffersTheDrawingsNameAndReturnTakesIt() {
+    QTemporaryDir dir;
+    const QString offered = PdfPrinter::OfferedPath((dir.path() + "/part.kvt").toStdString());
+    QCOMPARE(offered, dir.path() + "/part.pdf");
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->windowTitle(), QString("Save PDF"));
+      QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    const std::optional<QString> chosen = AskPdfPath(nullptr, offered);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(*chosen, offered);
+  }
+
+  // File, Print through every dialog; an Escape that arrives during the page ends the loop,
+  // and the part drawn is still written.
+  void aWholePrintThatEscapeCutsShort() {
+    Scene s;
+    QWidget window;
+    s.ui.setParent(&window);
+    s.drawing.resize(400, 300);
+    s.drawing.setViewer(&s.v);
+    readViewSize(s.v.view, s.drawing.surface());
+    for (int i = 0; i < 200; ++i) {
+      s.v.cur = CurrentElement{};
+      s.v.cur.CurKind = kLine;
+      s.v.cur.CurCoord = {0, 0, double(i), 0, 50, double(i), 0};
+      ++s.v.store.ElementCount;
+      SaveElement(s.v.storeContext(), s.v.store.ElementCount);
+    }
+    const QString pdf = s.dir.path() + "/drawing.pdf";
+    PrintCommands commands(s.v, s.drawing, &window);
+    commands.printers().desktopPrinters = [] { return QStringList(); };
+    commands.printers().pdf().askPath = [&](const QString&) -> std::optional<QString> {
+      // Escape is pressed as the page starts.
+      QKeyEvent* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::postEvent(&s.drawing, esc);
+      return pdf;
+    };
+    QStringList seen;
+    WhenModal([&](QWidget*) {
+      QTest::keyClick(&commands.printers().dialog(), Qt::Key_Return);
+      WhenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        seen << box->windowTitle() << box->text();
+        box->button(QMessageBox::Ok)->click();
+      });
+    });
+    const ViewState before = s.v.view;
+    commands.Print();
+    QCOMPARE(seen, QStringList({"Print Geometry - Confirm", "To the PDF file (Landscape)"}));
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(QFile(pdf).size() > 0);
+    QVERIFY(!s.v.print.Running);
+    QCOMPARE(s.v.view.cur().scale, before.cur().scale);
+    QCOMPARE(s.v.view.cur().originX, before.cur().originX);
+    QCOMPARE(s.v.status.StatusText.rfind("Print Geometry cut short by Esc", 0), size_t(0));
+  }
+};
+
+QTEST_MAIN(PrintersDialogTest)
+#include "printers_dialog_test.moc"
