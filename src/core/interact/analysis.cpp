@@ -148,7 +148,9 @@ std::string AnalyseLogPath(const Viewer& v) {
 
 void analysisStep(Viewer& v, Surface& s) {
   const PickResult& pick = v.pick;
-  if (!PickedARecord(v) || v.cur.CurKind < 0 || v.cur.CurKind > kHand) {
+  // The kind of the record picked, not of whatever record was loaded last.
+  const int16_t kind = PickedKind(v);
+  if (kind < kPoint || kind > kHand) {
     ErrorBeep(v.status, v.ui);
     return;
   }
@@ -156,7 +158,6 @@ void analysisStep(Viewer& v, Surface& s) {
   s.SetDrawMode(kNotXorPen);
   drawHighlighted(v, s);
 
-  const int kind = v.cur.CurKind;
   const int title = kind == kPoint ? 220 : (kind == kArc ? 218 : 219);
   ReportState& r = v.report;
   r.ReportLine1 = v.Messages[title] + std::to_string(pick.PickedElement - 10) + "  " +

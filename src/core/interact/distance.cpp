@@ -20,7 +20,8 @@ namespace {
 // Nothing found, or an element the measure cannot start or end at (a text).
 bool Refused(Viewer& v) {
   const int32_t n = v.pick.PickedElement;
-  if (n == -1 || (PickedARecord(v) && (v.cur.CurKind < 0 || v.cur.CurKind > kHand))) {
+  const int16_t kind = PickedKind(v);
+  if (n == -1 || (PickedARecord(v) && (kind < kPoint || kind > kHand))) {
     ErrorBeep(v.status, v.ui);
     return true;
   }

@@ -194,104 +194,143 @@ void TestLine(Viewer& v, Candidate& best, const PickPlane& plane, int32_t i, dou
 
 }  // namespace
 
-bool PickedARecord(const Viewer& v) {
-  const int32_t n = v.pick.PickedElement;
-  return n > ElementStore::kPlaceholders && n <= v.store.ElementCount;
+namespace {
+
+// The kind and layer packed in a record, read here without a call per record: kind * 512 plus
+// the layer, its sign that of the kind.
+int16_t KindOf(const ElementRecord& r) {
+  return static_cast<int16_t>(r.KindLayer / 512);
+}
+bool Hidden(const LayerTable& layers, const ElementRecord& r) {
+  const int layer = std::abs(r.KindLayer % 512);
+  return layer < LayerTable::kAlwaysLayer && !layers.LayerVisible[static_cast<size_t>(layer)];
 }
 
-void SnapSearch(Viewer& v, Surface&) {
-  PickResult& pick = v.pick;
-  const PickPlane plane = PlaneOf(v);
-  pick.PickedElement = -1;
-  double best = kFarAway;
-  int32_t bestPoint = -1;
-  for (int32_t i = 1; i <= v.store.ElementCount; ++i) {
-    const ElementRecord& rec = Record(v, i);
-    if (UnpackKind(rec.KindLayer) != kPoint || LayerHidden(v.layers, UnpackLayer(rec.KindLayer)))
-      continue;
-    if (i <= ElementStore::kPlaceholders) continue;
-    double x = rec.Coord[1], y = rec.Coord[2];
-    plane.Carry(x, y, rec.Coord[3]);
-    if (!plane.InBox(x, y, plane.t)) continue;
-    const double d = PBRAD(plane.px - x, plane.py - y);
-    if (d < best) {
-      best = d;
-      bestPoint = i;
+// One walk over the store gathering what both searches look for, so that a pick costs one
+// pass however it ends.
+struct Scan {
+  bool points = false, ends = false, elements = false;
+  int32_t point = -1;  // the nearest visible point; the lower number of equal distances
+  double pointDistance = kFarAway;
+  int32_t end = -1;  // the nearest end point on any layer
+  double endDistance = kFarAway;
+  PickPoint endAt;
+  Candidate first, second;  // element candidates of the first and the second lap of arcs
+};
+
+void RunScan(Viewer& v, Surface& s, const PickPlane& plane, Scan& scan) {
+  const double aperture = plane.rotated ? plane.t * 1.4 : plane.t;
+  // A line can only be a candidate when the pointer lies within this of its box.
+  const double reach = aperture + std::fabs(v.draw.MatchTolerance) + 1e-4;
+  const double boxLeft = plane.px - plane.t, boxRight = plane.px + plane.t;
+  const double boxBottom = plane.py - plane.t, boxTop = plane.py + plane.t;
+  const LayerTable& layers = v.layers;
+  const int32_t count = v.store.ElementCount;
+  const ElementRecord* records = v.store.records.data();
+  for (int32_t i = ElementStore::kPlaceholders + 1; i <= count; ++i) {
+    const ElementRecord& rec = records[i];
+    const int16_t kind = KindOf(rec);
+    if (kind < kPoint || kind > kText) continue;
+    const auto& c = rec.Coord;
+    switch (kind) {
+      case kPoint: {
+        if (!scan.points || Hidden(layers, rec)) break;
+        double x = c[1], y = c[2];
+        plane.Carry(x, y, c[3]);
+        if (!plane.InBox(x, y, plane.t)) break;
+        const double d = PBRAD(plane.px - x, plane.py - y);
+        if (d < scan.pointDistance) scan.pointDistance = d, scan.point = i;
+        break;
+      }
+      case kLine:
+      case kHand:
+      case kArc: {
+        if (scan.ends) {
+          // An end point is taken when it lies in the aperture's box round the pointer.
+          auto tryEnd = [&](PickPoint end) {
+            double x = end.x, y = end.y;
+            if (plane.edgeOn) rotatePoint(v.view, x, y, end.z);
+            if (x < boxLeft || x > boxRight || y < boxBottom || y > boxTop) return;
+            const double d = PBRAD(plane.px - x, plane.py - y);
+            if (d < scan.endDistance) scan.endDistance = d, scan.end = i, scan.endAt = end;
+          };
+          if (kind != kArc) {
+            tryEnd({c[1], c[2], c[3]});
+            // A band line's slot 6 is its half-width: both ends stand at slot 3.
+            tryEnd({c[4], c[5], kind == kLine ? c[6] : c[3]});
+          } else if (plane.edgeOn ||
+                     std::fabs(PBRAD(plane.px - c[1], plane.py - c[2]) - std::fabs(c[4])) <=
+                         plane.t * 1.5) {
+            // Both ends lie on the circle: far from it, neither can be in the box.
+            tryEnd(ArcPoint(c, c[4], c[5]));
+            tryEnd(ArcPoint(c, c[4], c[6]));
+          }
+        }
+        if (!scan.elements || Hidden(layers, rec)) break;
+        if (kind == kArc) {
+          TestArc(v, scan.first, plane, i, 1, aperture);
+          if (c[6] >= 360) TestArc(v, scan.second, plane, i, 2, aperture);
+        } else if (plane.rotated ||
+                   (plane.px >= std::min(c[1], c[4]) - reach &&
+                    plane.px <= std::max(c[1], c[4]) + reach &&
+                    plane.py >= std::min(c[2], c[5]) - reach &&
+                    plane.py <= std::max(c[2], c[5]) + reach)) {
+          TestLine(v, scan.first, plane, i, aperture);
+        }
+        break;
+      }
+      case kText:
+        // Texts are not drawn in a turned view, so nothing there can be clicked; a text's box
+        // starts at its point and runs up and to the right.
+        if (!scan.elements || plane.rotated || Hidden(layers, rec)) break;
+        if (plane.px < c[1] || plane.py < c[2]) break;
+        TestText(v, s, scan.first, plane, i);
+        break;
+      default:
+        break;
     }
   }
-  PointerState& p = v.pointer;
-  if (bestPoint > 0) {
-    pick.PickedElement = bestPoint;
-    LoadElement(v.storeContext(), bestPoint);
-    const auto& c = v.cur.CurCoord;
-    pick.PickFirst = pick.PickSecond = {c[1], c[2], c[3]};
-    p.PointerWorldX = c[1];
-    p.PointerWorldY = c[2];
+}
+
+void TakePoint(Viewer& v, int32_t element) {
+  PickResult& pick = v.pick;
+  pick.PickedElement = element;
+  LoadElement(v.storeContext(), element);
+  const auto& c = v.cur.CurCoord;
+  pick.PickFirst = pick.PickSecond = {c[1], c[2], c[3]};
+  v.pointer.PointerWorldX = c[1];
+  v.pointer.PointerWorldY = c[2];
+}
+
+// The snap search's outcome: a point, then (Distance) an end point or the origin.
+void TakeSnap(Viewer& v, const PickPlane& plane, const Scan& scan) {
+  PickResult& pick = v.pick;
+  pick.PickedElement = -1;
+  if (scan.point > 0) {
+    TakePoint(v, scan.point);
     return;
   }
-  if (p.PickCommand == kPickAnalyse) return;
-
+  if (v.pointer.PickCommand == kPickAnalyse) return;
   if (-plane.t < plane.px && plane.px < plane.t && -plane.t < plane.py && plane.py < plane.t) {
     pick.PickFirst = pick.PickSecond = {0, 0, 0};
     pick.PickedElement = v.store.ElementCount + 1;
   }
-  for (int32_t i = ElementStore::kPlaceholders + 1; i <= v.store.ElementCount; ++i) {
-    const ElementRecord& rec = Record(v, i);
-    const int16_t kind = UnpackKind(rec.KindLayer);
-    if (kind != kLine && kind != kArc && kind != kHand) continue;
-    const auto& c = rec.Coord;
-    PickPoint ends[2];
-    if (kind == kArc) {
-      ends[0] = ArcPoint(c, c[4], c[5]);
-      ends[1] = ArcPoint(c, c[4], c[6]);
-    } else {
-      ends[0] = {c[1], c[2], c[3]};
-      ends[1] = {c[4], c[5], kind == kLine ? c[6] : c[3]};
-    }
-    for (PickPoint end : ends) {
-      double x = end.x, y = end.y;
-      if (plane.edgeOn) rotatePoint(v.view, x, y, end.z);
-      if (!plane.InBox(x, y, plane.t)) continue;
-      const double d = PBRAD(plane.px - x, plane.py - y);
-      if (d < best) {
-        best = d;
-        pick.PickedElement = i;
-        pick.PickFirst = pick.PickSecond = end;
-        p.PointerWorldX = end.x;
-        p.PointerWorldY = end.y;
-      }
-    }
+  if (scan.end > 0) {
+    pick.PickedElement = scan.end;
+    pick.PickFirst = pick.PickSecond = scan.endAt;
+    v.pointer.PointerWorldX = scan.endAt.x;
+    v.pointer.PointerWorldY = scan.endAt.y;
   }
 }
 
-void ElementSearch(Viewer& v, Surface& s) {
+// The element search's outcome. Of equal distances the later candidate wins, the second lap
+// of arcs coming after the first.
+void TakeElement(Viewer& v, const PickPlane& plane, const Scan& scan) {
   PickResult& pick = v.pick;
-  const PickPlane plane = PlaneOf(v);
-  const double aperture = plane.rotated ? plane.t * 1.4 : plane.t;
-  pick.PickedElement = -1;
-  Candidate best;
-  for (int pass = 1; pass <= 2; ++pass) {
-    for (int32_t i = ElementStore::kPlaceholders + 1; i <= v.store.ElementCount; ++i) {
-      const ElementRecord& rec = Record(v, i);
-      const int16_t kind = UnpackKind(rec.KindLayer);
-      if (pass == 2 && kind != kArc) continue;
-      if (kind != kLine && kind != kArc && kind != kHand && kind != kText) continue;
-      if (LayerHidden(v.layers, UnpackLayer(rec.KindLayer))) continue;
-      switch (kind) {
-        case kArc:
-          TestArc(v, best, plane, i, pass, aperture);
-          break;
-        case kText:
-          // Texts are not drawn in a turned view, so nothing there can be clicked.
-          if (!plane.rotated) TestText(v, s, best, plane, i);
-          break;
-        default:
-          TestLine(v, best, plane, i, aperture);
-          break;
-      }
-    }
-  }
+  const Candidate& best =
+      scan.second.found && scan.second.distance <= scan.first.distance ? scan.second : scan.first;
   if (!best.found) {
+    pick.PickedElement = -1;
     pick.PickFirst = {plane.px, plane.py, 0};
     return;
   }
@@ -303,15 +342,47 @@ void ElementSearch(Viewer& v, Surface& s) {
   LoadElement(v.storeContext(), best.element);
 }
 
-void PickSearch(Viewer& v, Surface& s) {
-  SnapSearch(v, s);
+}  // namespace
+
+bool PickedARecord(const Viewer& v) {
   const int32_t n = v.pick.PickedElement;
-  if (n == -1) {
-    ElementSearch(v, s);
-  } else if (PickedARecord(v) &&
-             LayerHidden(v.layers, UnpackLayer(Record(v, n).KindLayer))) {
-    ElementSearch(v, s);
-  }
+  return n > ElementStore::kPlaceholders && n <= v.store.ElementCount;
+}
+
+int16_t PickedKind(const Viewer& v) {
+  return PickedARecord(v) ? KindOf(v.store.records[static_cast<size_t>(v.pick.PickedElement)])
+                          : int16_t{-1};
+}
+
+void SnapSearch(Viewer& v, Surface& s) {
+  const PickPlane plane = PlaneOf(v);
+  Scan scan;
+  scan.points = true;
+  scan.ends = v.pointer.PickCommand != kPickAnalyse;
+  RunScan(v, s, plane, scan);
+  TakeSnap(v, plane, scan);
+}
+
+void ElementSearch(Viewer& v, Surface& s) {
+  const PickPlane plane = PlaneOf(v);
+  Scan scan;
+  scan.elements = true;
+  RunScan(v, s, plane, scan);
+  TakeElement(v, plane, scan);
+}
+
+void PickSearch(Viewer& v, Surface& s) {
+  const PickPlane plane = PlaneOf(v);
+  Scan scan;
+  scan.points = true;
+  scan.ends = v.pointer.PickCommand != kPickAnalyse;
+  scan.elements = true;
+  RunScan(v, s, plane, scan);
+  TakeSnap(v, plane, scan);
+  const int32_t n = v.pick.PickedElement;
+  // Nothing to snap to, or an end point on a hidden layer: the nearest visible element.
+  if (n == -1 || (PickedARecord(v) && Hidden(v.layers, v.store.records[static_cast<size_t>(n)])))
+    TakeElement(v, plane, scan);
 }
 
 }  // namespace plenmar

@@ -29,5 +29,7 @@ void PickSearch(Viewer& v, Surface& s);
 
 // Whether a pick found an element of the store (not nothing, not the origin).
 bool PickedARecord(const Viewer& v);
+// The kind of the picked record as stored; -1 for nothing and the origin.
+int16_t PickedKind(const Viewer& v);
 
 }  // namespace plenmar
