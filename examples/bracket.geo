@@ -1,7 +1,7 @@
 ELEMENTS 40
 FONTS,Arial,12,1
 LAYER    1111111111,0,12,9,2,4,8,10,13,14,5,Outline,Holes,Centre lines,Dimensions,Notes,Section,Layer 6,Layer 7,Layer 8,Layer 9
-WINDOW##,-10,130,-20,100,100,470,4.5,0,0,0,1
+WINDOW##,-10,130,-20,100,120,390,3.8,0,0,0,1
 LINE,0,0,0,120,0,0,0,0,0,0
 LINE,120,0,0,120,20,0,0,0,0,0
 LINE,120,20,0,30,20,0,0,0,0,0

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "application.h"
 #include "headless_run.h"
+#include "runtime_dir.h"
 
 int main(int argc, char** argv) {
   using plenmar::CommandLine;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Viewer:
       break;
   }
+  plenmar::PrepareRuntimeDirectory();
   QApplication app(argc, argv);
   // The drawing named on the command line, as one text (quotes are removed by the start-up).
   std::string commandLine;
