@@ -521,7 +521,33 @@ if ! cmp "$log" "$expected" >"$work/diff" 2>&1; then
   echo "  expected:" && od -c "$expected" | sed 's/^/    /'
 fi
 
-# 6. Still running; a close request from the window manager's side ends it.
+# 6. The ISO button turns the view and fits it: the picture --render --fit draws of the
+# drawing saved with the ISO angles. Esc first ends Distance, so that no highlight is left.
+move 300 250
+xdotool key Escape
+sed 's/,4,0,0,0,1\r$/,4,0,5.497787143782138,1.0471975511965976,1\r/' "$work/drawing.geo" \
+  >"$work/iso.geo"
+QT_QPA_PLATFORM=offscreen "$bin" --render "$work/iso.geo" -o "$work/iso-ref.bmp" \
+  --size "$size" --fit >"$work/render.log" 2>&1 || fail "render iso: $(head -c 300 "$work/render.log")"
+# The bar is on the right, 68 pixels wide; the ISO button is its first, 32 pixels down.
+xdotool mousemove $((win_x + win_w - 68 + 17)) $((draw_y + 42)) click 1
+move 300 250
+# The report window may still cover part of the screen: compare captures, not the screen.
+iso_captured() {
+  capture ctrl+b && pictures compare "$bitmap" "$work/iso-ref.bmp" >"$work/diff"
+}
+wait_until 10 iso_captured || fail "capture after the ISO button: $(cat "$work/diff")"
+
+# 7. Without a window manager nothing else holds the window's minimum size: the window does.
+xdotool windowsize "$wid" 100 100
+held() {
+  eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(WIDTH|HEIGHT)=')"
+  [ "$WIDTH" -ge 160 ] && [ "$HEIGHT" -ge 400 ]
+}
+sleep 0.5
+held || fail "a window of 100x100 was accepted (now ${WIDTH}x${HEIGHT})"
+
+# 8. Still running; a close request from the window manager's side ends it.
 if kill -0 "$program_pid" 2>/dev/null; then
   pictures close "$DISPLAY" "$wid" || fail "could not send the close request"
   ended() { ! kill -0 "$program_pid" 2>/dev/null; }
