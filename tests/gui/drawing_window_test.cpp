@@ -17,24 +17,20 @@
 #include "application.h"
 #include "drawing_widget.h"
 #include "view/view_mapping.h"
+#include "test_home.h"
 
 using namespace plenmar;
 
 namespace {
 
 // A fresh home and a small drawing shown at a known view: origin (100, 200), scale 4.
-struct Session {
-  QTemporaryDir dir;
+struct Session : TestHome {
   Application app;
   Session() {
-    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
-    qputenv("PLENMAR_HOME", (dir.path() + "/install").toLocal8Bit());
-    qputenv("PLENMAR_REGISTRY", (dir.path() + "/registry").toLocal8Bit());
-    std::ofstream((dir.path() + "/Part.GEO").toStdString(), std::ios::binary)
-        << "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
-        << "LINE,0,0,0,30,20,0,12,0\r\n"
-        << "CIRCLE,10,5,0,8,0,0,9,0\r\n";
+    Write("Part.GEO",
+          "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
+          "LINE,0,0,0,30,20,0,12,0\r\n"
+          "CIRCLE,10,5,0,8,0,0,9,0\r\n");
   }
   bool Start() {
     if (app.Start((dir.path() + "/Part.GEO").toStdString()).has_value()) return false;
@@ -43,7 +39,6 @@ struct Session {
   }
   DrawingWidget& drawing() { return app.window()->drawing(); }
   Viewer& v() { return app.viewer(); }
-  QString path(const QString& name) const { return dir.path() + "/" + name; }
 
   void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at) {
     QMouseEvent e(type, QPointF(at), drawing().mapToGlobal(QPointF(at)), button, buttons,

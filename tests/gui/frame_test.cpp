@@ -15,22 +15,18 @@
 #include "drawing_widget.h"
 #include "layers_dialog.h"
 #include "settings_dialog.h"
+#include "test_home.h"
 
 using namespace plenmar;
 
 namespace {
 
-struct Session {
-  QTemporaryDir dir;
+struct Session : TestHome {
   Application app;
   Session() {
-    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
-    qputenv("PLENMAR_HOME", (dir.path() + "/install").toLocal8Bit());
-    qputenv("PLENMAR_REGISTRY", (dir.path() + "/registry").toLocal8Bit());
-    std::ofstream((dir.path() + "/Notes.geo").toStdString(), std::ios::binary)
-        << "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
-        << "TEXT,5,5,4,0;SECTION A-A\r\nTEXT,20,30,2,0;note\r\nLINE,0,0,0,30,20,0,12,0\r\n";
+    Write("Notes.geo",
+          "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
+          "TEXT,5,5,4,0;SECTION A-A\r\nTEXT,20,30,2,0;note\r\nLINE,0,0,0,30,20,0,12,0\r\n");
   }
   bool Start() { return !app.Start((dir.path() + "/Notes.geo").toStdString()).has_value(); }
   MainWindow& w() { return *app.window(); }

@@ -13,22 +13,19 @@
 #include "fonts_dialog.h"
 #include "platform/helper_maths.h"
 #include "spin_dialog.h"
+#include "test_home.h"
 
 using namespace plenmar;
 
 namespace {
 
-struct Session {
-  QTemporaryDir dir;
+struct Session : TestHome {
   Application app;
-  Session(const std::string& drawing = "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
-                                       "LINE,0,0,0,30,20,10,12,0\r\n"
-                                       "TEXT,5,5,3,0;T\r\n") {
-    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
-    qputenv("PLENMAR_HOME", (dir.path() + "/install").toLocal8Bit());
-    qputenv("PLENMAR_REGISTRY", (dir.path() + "/registry").toLocal8Bit());
-    std::ofstream((dir.path() + "/Part.GEO").toStdString(), std::ios::binary) << drawing;
+  Session() {
+    Write("Part.GEO",
+          "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
+          "LINE,0,0,0,30,20,10,12,0\r\n"
+          "TEXT,5,5,3,0;T\r\n");
   }
   bool Start() { return !app.Start((dir.path() + "/Part.GEO").toStdString()).has_value(); }
   MainWindow& w() { return *app.window(); }
