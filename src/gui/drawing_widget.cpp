@@ -85,6 +85,8 @@ int ShiftBits(Qt::KeyboardModifiers m) {
 // Escape 27, other keys their Windows-1252 character; 0 for keys that type nothing.
 int CharacterCode(const QKeyEvent& e) {
   const int key = e.key();
+  // Alt+letter belongs to the menu bar, never to the drawing's key commands.
+  if (e.modifiers() & Qt::AltModifier) return 0;
   if (key == Qt::Key_Escape) return 27;
   if (key == Qt::Key_Backspace) return 8;
   if ((e.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)

@@ -130,6 +130,16 @@ class DrawingWindowTest : public QObject {
     QCOMPARE(s.app.window()->action("mnuWAxis")->isChecked(), !before);
   }
 
+  void altLettersAreLeftToTheMenuBar() {
+    Session s;
+    QVERIFY(s.Start());
+    const float scale = s.v().view.cur().scale;
+    QTest::keyClick(&s.drawing(), Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(s.v().view.cur().scale, scale);
+    QTest::keyClick(&s.drawing(), Qt::Key_D);
+    QVERIFY(s.v().view.cur().scale != scale);
+  }
+
   void ctrlBSavesThePictureAndBackspaceTheMetafile() {
     Session s;
     QVERIFY(s.Start());
