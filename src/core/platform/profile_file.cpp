@@ -5,43 +5,59 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-#include <vector>
 
+#include "platform/line_reader.h"
 #include "platform/numeric_text.h"
+#include "platform/profile_text.h"
 
 namespace plenmar {
 
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
-  std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  exists = static_cast<bool>(in);
-  if (!exists) return lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+// What the profile functions trim from the ends of names and values: blanks, CR and Ctrl-Z.
+std::string_view ProfileTrim(std::string_view s) {
+  constexpr std::string_view kSpace = " \t\r\x1a";
+  const size_t begin = s.find_first_not_of(kSpace);
+  if (begin == std::string_view::npos) return {};
+  return s.substr(begin, s.find_last_not_of(kSpace) - begin + 1);
 }
 
-// The section name of a "[name]" line, or nullopt for any other line.
-std::optional<std::string> SectionOf(const std::string& line) {
-  std::string t = Trim(line);
-  if (t.empty() || t.front() != '[') return std::nullopt;
-  size_t close = t.find(']');
-  return Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+// The file's text; an empty text when there is no file, nullopt when it cannot be read.
+std::optional<ProfileText> Load(const std::string& path) {
+  std::string bytes;
+  const int error = ReadWholeFile(path, bytes);
+  if (error == ENOENT) return ProfileText{};
+  if (error != 0) return std::nullopt;
+  return DecodeProfileText(bytes);
 }
 
-// The key of a "key=value" line, or nullopt.
-std::optional<std::string> KeyOf(const std::string& line) {
-  size_t eq = line.find('=');
-  if (eq == std::string::npos) return std::nullopt;
-  return Trim(line.substr(0, eq));
+// The name of a "[name]" line. A "[" without its "]" makes no header: the line is ignored.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+  line = ProfileTrim(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const size_t close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return ProfileTrim(line.substr(1, close - 1));
+}
+
+// Any other line that is not blank is a key: the text before "=", or the whole of a bare
+// line, which has no value.
+struct KeyLine {
+  std::string_view key;
+  std::optional<std::string_view> value;
+};
+
+KeyLine KeyOf(std::string_view line) {
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return {ProfileTrim(line), std::nullopt};
+  return {ProfileTrim(line.substr(0, eq)), ProfileTrim(line.substr(eq + 1))};
+}
+
+bool IsBlankLine(std::string_view line) {
+  return ProfileTrim(line).empty();
 }
 
 bool HasLineBreak(const std::string& s) {
@@ -76,27 +92,33 @@ bool WriteWhole(const std::string& path, const std::string& content) {
 
 std::optional<std::string> ProfileFile::Read(const std::string& section, const std::string& key,
                                              size_t maxLength) const {
-  bool exists = false;
-  std::vector<std::string> lines = ReadLines(path_, exists);
+  const std::optional<ProfileText> text = Load(path_);
+  if (!text) return std::nullopt;
+  const std::string wantSection = ToProfileText(text->encoding, std::string(ProfileTrim(section)));
+  const std::string wantKey = ToProfileText(text->encoding, std::string(ProfileTrim(key)));
   bool inSection = false;
   bool sectionSeen = false;
-  for (const std::string& line : lines) {
+  for (const std::string& line : text->lines) {
     if (auto s = SectionOf(line)) {
       // Only the first section of a name counts.
       if (inSection) return std::nullopt;
-      inSection = !sectionSeen && EqualsNoCase(*s, section);
+      inSection = !sectionSeen && EqualsNoCase(*s, wantSection);
       sectionSeen = sectionSeen || inSection;
       continue;
     }
-    if (!inSection) continue;
-    auto k = KeyOf(line);
-    if (!k || !EqualsNoCase(*k, key)) continue;
-    std::string value = Trim(line.substr(line.find('=') + 1));
+    if (!inSection || IsBlankLine(line)) continue;
+    const KeyLine k = KeyOf(line);
+    if (!EqualsNoCase(k.key, wantKey)) continue;
+    // The first line of the key answers; a bare one has no value.
+    if (!k.value) return std::nullopt;
+    // The profile functions hand the value over as a C string.
+    std::string_view value = k.value->substr(0, k.value->find('\0'));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
       value = value.substr(1, value.size() - 2);
-    if (value.size() > maxLength) value.resize(maxLength);
-    return value;
+    std::string result = FromProfileText(text->encoding, value);
+    if (result.size() > maxLength) result.resize(maxLength);
+    return result;
   }
   return std::nullopt;
 }
@@ -106,10 +128,11 @@ namespace {
 bool Writable(const std::string& section, const std::string& key, const std::string& value) {
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
   if (section.find(']') != std::string::npos || key.find('=') != std::string::npos) return false;
-  return !Trim(section).empty() && !Trim(key).empty();
+  return !ProfileTrim(section).empty() && !ProfileTrim(key).empty();
 }
 
-// Sets one key in the lines of a file, as one write of it would.
+// Sets one key in the lines of a file, as one write of it would. The names are trimmed and,
+// like the value, in the file's text.
 void SetInLines(std::vector<std::string>& lines, const std::string& section, const std::string& key,
                 const std::string& value) {
   const std::string entry = key + "=" + value;
@@ -122,56 +145,51 @@ void SetInLines(std::vector<std::string>& lines, const std::string& section, con
     }
   }
   if (sectionLine == lines.size()) {
-    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+    if (!lines.empty() && !IsBlankLine(lines.back())) lines.emplace_back();
     lines.push_back("[" + section + "]");
     lines.push_back(entry);
     return;
   }
   size_t lastContent = sectionLine;
   for (size_t end = sectionLine + 1; end < lines.size() && !SectionOf(lines[end]); ++end) {
-    auto k = KeyOf(lines[end]);
-    if (k && EqualsNoCase(*k, key)) {
+    if (IsBlankLine(lines[end])) continue;
+    // A bare line is the key itself, so the write replaces it.
+    if (EqualsNoCase(KeyOf(lines[end]).key, key)) {
       lines[end] = entry;
       return;
     }
-    if (!Trim(lines[end]).empty()) lastContent = end;
+    lastContent = end;
   }
   lines.insert(lines.begin() + static_cast<long>(lastContent) + 1, entry);
-}
-
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& l : lines) {
-    content += l;
-    content += "\r\n";
-  }
-  return WriteWhole(path, content);
 }
 
 }  // namespace
 
 bool ProfileFile::Write(const std::string& section, const std::string& key,
                         const std::string& value) const {
-  if (!Writable(section, key, value)) return false;
-  bool exists = false;
-  std::vector<std::string> lines = ReadLines(path_, exists);
-  SetInLines(lines, section, key, value);
-  return WriteLines(path_, lines);
+  return WriteAll(section, {{key, value}});
 }
 
 bool ProfileFile::WriteAll(const std::string& section,
                            const std::vector<std::pair<std::string, std::string>>& entries) const {
-  bool exists = false;
-  std::vector<std::string> lines = ReadLines(path_, exists);
+  std::optional<ProfileText> text = Load(path_);
+  // A file that cannot be read, or not written back as it was, is left alone.
+  if (!text || !text->writable) return false;
+  const ProfileEncoding encoding = text->encoding;
+  const std::string name = ToProfileText(encoding, std::string(ProfileTrim(section)));
   bool all = true;
+  bool changed = false;
   for (const auto& [key, value] : entries) {
-    if (Writable(section, key, value)) {
-      SetInLines(lines, section, key, value);
-    } else {
+    if (!Writable(section, key, value)) {
       all = false;
+      continue;
     }
+    SetInLines(text->lines, name, ToProfileText(encoding, std::string(ProfileTrim(key))),
+               ToProfileText(encoding, value));
+    changed = true;
   }
-  return WriteLines(path_, lines) && all;
+  if (!changed) return all;
+  return WriteWhole(path_, EncodeProfileText(*text)) && all;
 }
 
 }  // namespace plenmar
