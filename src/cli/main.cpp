@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Dump:
     case CommandLine::Mode::Render:
     case CommandLine::Mode::Print:
+    case CommandLine::Mode::Thumbnail:
       return plenmar::RunHeadless(cl);
     case CommandLine::Mode::Viewer:
       break;
