@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/command_line.h"
 #include "application.h"
@@ -27,12 +28,16 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Dump:
     case CommandLine::Mode::Render:
     case CommandLine::Mode::Print:
+    case CommandLine::Mode::Thumbnail:
       return plenmar::RunHeadless(cl);
     case CommandLine::Mode::Viewer:
       break;
   }
   plenmar::PrepareRuntimeDirectory();
   QApplication app(argc, argv);
+  // The installed launcher and icon, which the desktop shows for the window.
+  QGuiApplication::setDesktopFileName(QStringLiteral(PLENMAR_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PLENMAR_APP_ID)));
   // The drawing named on the command line, as one text (quotes are removed by the start-up).
   std::string commandLine;
   for (const QString& a : QCoreApplication::arguments().mid(1)) {

@@ -1,9 +1,11 @@
-// --dump, --render and --print: the viewer's start-up and Open on an off-screen drawing window,
-// then the elements, the picture or the printed page.
+// --dump, --render, --print and --thumbnail: the viewer's start-up and Open on an off-screen
+// drawing window, then the elements, the picture, the printed page or the thumbnail.
 #include "headless_run.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -28,7 +30,12 @@ namespace {
 // Opens the drawing as the viewer's Open does; an exit code when it could not be read.
 std::optional<int> OpenDrawing(Viewer& v, Surface& window, const CommandLine& cl) {
   readViewSize(v.view, window);
-  if (cl.mode != CommandLine::Mode::Dump) fileNew(v, window);
+  // A thumbnail starts from New's view without New itself, which may write its layer file
+  // into the installation folder.
+  if (cl.mode == CommandLine::Mode::Thumbnail)
+    startView(v, window);
+  else if (cl.mode != CommandLine::Mode::Dump)
+    fileNew(v, window);
   v.files.OpenWithoutDialog = true;
   // A printed heading shows the drawing's full path.
   v.files.PendingOpenPath = cl.mode == CommandLine::Mode::Print
@@ -69,6 +76,33 @@ int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl) {
   }
 }
 
+// Texts keep their size in pixels, so they would fill a small window and the fit would shrink
+// the geometry to nothing: the drawing is fitted on a window at least this large and the
+// picture scaled down to the thumbnail's size.
+constexpr int kThumbnailDrawSize = 256;
+
+// The whole drawing fitted to the picture, written as PNG only when complete.
+int WriteThumbnail(Viewer& v, ImageSurface& surface, const CommandLine& cl) {
+  if (v.store.ElementCount <= ElementStore::kPlaceholders) {
+    std::cerr << "plenmar-view: " << cl.file << " holds no elements: no thumbnail written\n";
+    return 1;
+  }
+  // The view axes belong to the window, not to the drawing (the file's view may show them).
+  v.draw.AxesVisible = false;
+  zoomFit(v, surface);
+  surface.Refresh();
+  const QImage picture = surface.image().width() == cl.width
+                             ? surface.image()
+                             : surface.image().scaled(cl.width, cl.height, Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
+  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(cl.output)));
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    std::cerr << "plenmar-view: cannot write " << cl.output << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& cl) {
@@ -88,18 +122,26 @@ int RunHeadless(const CommandLine& cl) {
   SystemClock clock;
   Viewer v(ui, clock);
   InitialiseFromSettings(v, Registry(Registry::DefaultPath()), DefaultInstallDirectory(), true);
+  if (cl.mode == CommandLine::Mode::Thumbnail) {
+    // File managers show thumbnails on white, whatever background the viewer was given; a pen
+    // of that colour is raised by the drawing as on any background.
+    v.colours.code[kPenBackground] = Rgb(255, 255, 255);
+  }
   if (cl.mode == CommandLine::Mode::Print) {
     // Nothing is shown, so the window only frames the drawing and measures its texts.
     MeasuringSurface window(cl.width, cl.height);
     if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;
     return PrintToPdf(v, window, cl);
   }
-  ImageSurface surface(cl.width, cl.height);
+  const bool thumbnail = cl.mode == CommandLine::Mode::Thumbnail;
+  ImageSurface surface(thumbnail ? std::max(cl.width, kThumbnailDrawSize) : cl.width,
+                       thumbnail ? std::max(cl.height, kThumbnailDrawSize) : cl.height);
   if (const std::optional<int> failed = OpenDrawing(v, surface, cl)) return *failed;
   if (cl.mode == CommandLine::Mode::Dump) {
     DumpDrawing(v, std::cout);
     return 0;
   }
+  if (thumbnail) return WriteThumbnail(v, surface, cl);
   redrawAll(v, surface);
   if (cl.fit) zoomFit(v, surface);
   surface.Refresh();

@@ -1,6 +1,8 @@
 // Parsing of the command line and its help and version texts.
 #include "app/command_line.h"
 
+#include <string>
+
 #include "app/version.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
@@ -23,6 +25,15 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 bool EndsWithNoCase(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && EqualsNoCase(s.substr(s.size() - tail.size()), tail);
+}
+
+// A whole number of pixels within the thumbnail's bounds.
+bool ParseThumbnailSize(const std::string& text, int& size) {
+  const auto n = StrictNumber(text);
+  if (!n || *n < kMinThumbnailSize || *n > kMaxThumbnailSize || *n != static_cast<int>(*n))
+    return false;
+  size = static_cast<int>(*n);
+  return true;
 }
 
 CommandLine Error(const std::string& what) {
@@ -54,11 +65,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (a == "--dump" || a == "--render" || a == "--print") {
       if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
-        return Error("--dump, --render and --print take one drawing, once");
+        return Error("--dump, --render, --print and --thumbnail take one drawing, once");
       cl.mode = a == "--dump"     ? CommandLine::Mode::Dump
                 : a == "--render" ? CommandLine::Mode::Render
                                   : CommandLine::Mode::Print;
       if (!value(cl.file)) return Error(a + " needs a FILE");
+      continue;
+    }
+    if (a == "--thumbnail") {
+      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
+        return Error("--dump, --render, --print and --thumbnail take one drawing, once");
+      if (i + 3 >= args.size()) return Error("--thumbnail needs SIZE FILE OUT.png");
+      int size = 0;
+      if (!ParseThumbnailSize(args[i + 1], size))
+        return Error("--thumbnail's SIZE is a number of pixels from " +
+                     std::to_string(kMinThumbnailSize) + " to " +
+                     std::to_string(kMaxThumbnailSize));
+      cl.mode = CommandLine::Mode::Thumbnail;
+      cl.width = cl.height = size;
+      cl.file = args[i + 2];
+      cl.output = args[i + 3];
+      i += 3;
       continue;
     }
     if (a == "--portrait") {
@@ -96,6 +123,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!cl.file.empty()) return Error("only one drawing can be named");
     cl.file = a;
   }
+  if (cl.mode == CommandLine::Mode::Thumbnail &&
+      (sizeGiven || outputGiven || cl.fit || printOption))
+    return Error("--thumbnail takes no other options");
   const bool render = cl.mode == CommandLine::Mode::Render;
   const bool print = cl.mode == CommandLine::Mode::Print;
   if (cl.mode == CommandLine::Mode::Viewer && (sizeGiven || outputGiven || cl.fit))
@@ -112,11 +142,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: plenmar-view [FILE]\n"
+  return std::string("Usage: plenmar-view [FILE]\n") +
          "       plenmar-view --dump FILE [--size WxH]\n"
          "       plenmar-view --render FILE -o OUT.png|OUT.bmp [--size WxH] [--fit]\n"
          "       plenmar-view --print FILE -o OUT.pdf [--portrait] [--no-heading] [--size WxH]\n"
          "                    [--fit]\n"
+         "       plenmar-view --thumbnail SIZE FILE OUT.png\n"
          "       plenmar-view --help | --version\n"
          "\n"
          "Shows a Plenmar geometry drawing (.geo, .kvt).\n"
@@ -131,14 +162,20 @@ std::string UsageText() {
          "                    to write with --print (replaced only once it is complete)\n"
          "  --portrait        --print on a portrait page (default landscape)\n"
          "  --no-heading      --print without the drawing's path as the page's heading\n"
+         "  --thumbnail SIZE FILE OUT.png\n"
+         "                    read FILE and write a SIZE x SIZE PNG of the whole drawing\n"
+         "                    on white for file managers (SIZE " +
+         std::to_string(kMinThumbnailSize) + " to " + std::to_string(kMaxThumbnailSize) +
+         " pixels); nothing\n"
+         "                    is written when FILE cannot be read or holds no elements\n"
          "  --size WxH        the drawing window's size in pixels (default 800x600)\n"
          "  --fit             fit the drawing to the window before saving or printing\n"
          "  --help            print this text and exit\n"
          "  --version         print the version and exit\n"
          "\n"
-         "--dump, --render and --print exit 0 when the file was read (and printed), 1 when\n"
-         "it could not be read or printed, 2 on a usage error; message boxes go to standard\n"
-         "error as \"Title: text\".\n";
+         "--dump, --render, --print and --thumbnail exit 0 when the file was read (and its\n"
+         "picture or print written), 1 when it could not be, 2 on a usage error; message\n"
+         "boxes go to standard error as \"Title: text\".\n";
 }
 
 std::string VersionText() {

@@ -7,17 +7,23 @@
 namespace plenmar {
 
 struct CommandLine {
-  enum class Mode { Viewer, Dump, Render, Print, Help, Version, UsageError };
+  enum class Mode { Viewer, Dump, Render, Print, Thumbnail, Help, Version, UsageError };
   Mode mode = Mode::Viewer;
   std::string file;    // the drawing
-  std::string output;  // --render: the picture to write (.png or .bmp); --print: the PDF
-  int width = 800;     // --size
+  std::string output;  // --render: the picture to write (.png or .bmp); --print: the PDF;
+                       // --thumbnail: the PNG
+  int width = 800;     // --size; --thumbnail: SIZE both ways
   int height = 600;
   bool fit = false;       // --render and --print: --fit
   bool portrait = false;  // --print: --portrait (else landscape)
   bool heading = true;    // --print: off with --no-heading
   std::string error;      // what was wrong, for UsageError
 };
+
+// The side of a --thumbnail picture in pixels: the freedesktop sizes (128 to 1024) and room
+// above, its image well inside the thumbnailer's memory budget.
+inline constexpr int kMinThumbnailSize = 16;
+inline constexpr int kMaxThumbnailSize = 2048;
 
 // `args` are the arguments after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -1,4 +1,4 @@
-// The command line's modes and its refusals, --print's options in particular.
+// The command line's modes and its refusals, --print's and --thumbnail's in particular.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +33,45 @@ TEST(ParseCommandLine, PrintRefusals) {
     EXPECT_EQ(ParseCommandLine(args).mode, CommandLine::Mode::UsageError) << args[0];
 }
 
+TEST(ParseCommandLine, ThumbnailTakesSizeDrawingAndPicture) {
+  const CommandLine cl = ParseCommandLine({"--thumbnail", "256", "/d/a b.GEO", "/t/out"});
+  EXPECT_EQ(cl.mode, CommandLine::Mode::Thumbnail);
+  EXPECT_EQ(cl.width, 256);
+  EXPECT_EQ(cl.height, 256);
+  EXPECT_EQ(cl.file, "/d/a b.GEO");
+  EXPECT_EQ(cl.output, "/t/out");  // the thumbnailer's name, whatever its ending
+  EXPECT_EQ(ParseCommandLine({"--thumbnail", "16", "a.geo", "o.png"}).width, kMinThumbnailSize);
+  EXPECT_EQ(ParseCommandLine({"--thumbnail", "2048", "a.geo", "o.png"}).width, kMaxThumbnailSize);
+}
+
+TEST(ParseCommandLine, ThumbnailRefusals) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--thumbnail", "128", "a.geo"},                            // no picture
+      {"--thumbnail", "128"},                                     // no drawing
+      {"--thumbnail", "15", "a.geo", "o.png"},                    // too small
+      {"--thumbnail", "2049", "a.geo", "o.png"},                  // too large
+      {"--thumbnail", "128.5", "a.geo", "o.png"},                 // not whole
+      {"--thumbnail", "128x128", "a.geo", "o.png"},               // not one number
+      {"--thumbnail", "128", "a.geo", "o.png", "b.geo"},          // a second drawing
+      {"--thumbnail", "128", "a.geo", "o.png", "--fit"},          // another mode's option
+      {"--thumbnail", "128", "a.geo", "o.png", "--size", "9x9"},  // another size
+      {"--dump", "b.geo", "--thumbnail", "128", "a.geo", "o.png"},
+      {"--thumbnail", "128", "a.geo", "o.png", "--render", "b.geo", "-o", "b.png"},
+  };
+  for (const auto& args : refused)
+    EXPECT_EQ(ParseCommandLine(args).mode, CommandLine::Mode::UsageError)
+        << ::testing::PrintToString(args);
+}
+
 TEST(UsageText, NamesPrint) {
   EXPECT_NE(UsageText().find("--print FILE -o OUT.pdf [--portrait] [--no-heading]"),
             std::string::npos);
+}
+
+TEST(UsageText, NamesThumbnailAndItsSizes) {
+  const std::string text = UsageText();
+  EXPECT_NE(text.find("plenmar-view --thumbnail SIZE FILE OUT.png"), std::string::npos);
+  EXPECT_NE(text.find("SIZE 16 to 2048 pixels"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+# Run by cmake --install: refreshes the prefix's file-type database and the launchers' list of
+# file types, unless the install is staged under DESTDIR. A missing tool leaves them as they were.
+if("$ENV{DESTDIR}" STREQUAL "")
+  set(share "${CMAKE_INSTALL_PREFIX}/${PLENMAR_DATADIR}")
+  find_program(update_mime update-mime-database)
+  find_program(update_desktop update-desktop-database)
+  if(update_mime)
+    message(STATUS "Updating the file types in ${share}/mime")
+    execute_process(COMMAND "${update_mime}" "${share}/mime")
+  endif()
+  if(update_desktop)
+    message(STATUS "Updating the launchers' file types in ${share}/applications")
+    execute_process(COMMAND "${update_desktop}" "${share}/applications")
+  endif()
+endif()
