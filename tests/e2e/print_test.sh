@@ -47,7 +47,7 @@ python3 -c "import sys; sys.exit(0 if float('$w') < float('$h') else 1)" ||
 
 # Without the heading the 800 x 600 window fills the A4 landscape page's height: a window
 # pixel is 11186 / 600 twips, 0.932 points, from the quarter-inch margin. The bracket's foot
-# lies on window row 470, from column 100 to 640: page row 456, columns 111 to 614.
+# lies on window row 390, from column 120 to 576: page row 381.5, columns 130 to 555.
 expect_rc 0 "no heading" "$bin" --print "$examples/bracket.geo" -o "$work/plain.pdf" --no-heading
 grep -qF "$examples/bracket.geo" <(pdftotext "$work/plain.pdf" -) && fail "no heading: path printed"
 pdftoppm -gray -r 72 "$work/plain.pdf" "$work/plain"
@@ -59,7 +59,7 @@ w, h = map(int, size.split())
 def darkest(x, y):  # the darkest pixel within one pixel of (x, y)
     return min(pixels[(y + dy) * w + x + dx] for dx in (-1, 0, 1) for dy in (-1, 0, 1))
 bad = []
-for x, y, inked in [(150, 456, True), (350, 456, True), (600, 456, True),  # the foot
+for x, y, inked in [(150, 381, True), (350, 381, True), (540, 381, True),  # the foot
                     (350, 300, False), (700, 100, False), (450, 520, False)]:  # blank paper
     if (darkest(x, y) < 100) != inked:
         bad.append(f"({x}, {y}) {'has no ink' if inked else 'is inked'}")
