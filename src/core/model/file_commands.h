@@ -28,10 +28,10 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s);
 // The first of the dropped files, when it is a ".geo" or ".kvt" file.
 std::optional<ReadOutcome> dropFiles(Viewer& v, Surface& s, const std::vector<std::string>& files);
 
-// Asks before the program writes to a read-only file; a refusal sets AbortFlag.
 // The view New starts from: the default scale, the world origin in the middle of the window.
 void startView(Viewer& v, Surface& s);
 
+// Asks before the program writes to a read-only file; a refusal sets AbortFlag.
 void EnsureWritable(Viewer& v, const std::string& path);
 
 }  // namespace plenmar
