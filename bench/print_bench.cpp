@@ -2,21 +2,14 @@
 // the page, the file), with its peak memory, against a plain read of the same file.
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "child_process.h"
 #include "drawing_file.h"
-
-extern char** environ;
 
 namespace plenmar {
 namespace {
@@ -44,47 +37,18 @@ void BM_PlainReadAndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
 
-struct RunCost {
-  long peakKb = -1;  // -1: the run failed
-  double cpuMs = 0;  // user and system time of the child
-};
-
 // One run of the program, with what it cost.
-RunCost RunPrint() {
+bench::RunCost RunPrint() {
   Scratch& f = Files();
   // Settings of its own, so that nothing of the user's is read or written.
   setenv("XDG_CONFIG_HOME", (f.dir / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (f.dir / "data").c_str(), 1);
   setenv("PLENMAR_REGISTRY", (f.dir / "none").c_str(), 1);
-  std::vector<std::string> args = {PLENMAR_VIEW, "--print", f.drawing, "-o", f.pdf};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {};
-  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return {usage.ru_maxrss, ms(usage.ru_utime) + ms(usage.ru_stime)};
+  return bench::RunChild({PLENMAR_VIEW, "--print", f.drawing, "-o", f.pdf});
 }
 
 void BM_PrintToPdfProcess(benchmark::State& state) {
-  long peak = 0;
-  double cpu = 0;
-  for (auto _ : state) {
-    const RunCost cost = RunPrint();
-    if (cost.peakKb < 0) {
-      state.SkipWithError("plenmar-view --print failed");
-      return;
-    }
-    peak = std::max(peak, cost.peakKb);
-    cpu += cost.cpuMs;
-  }
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
-  // The machine's other work stretches the wall time; the child's own time does not.
-  state.counters["child_cpu_ms"] = cpu / static_cast<double>(state.iterations());
+  bench::MeasureRuns(state, RunPrint, "plenmar-view --print failed");
   state.counters["pdf_kB"] = static_cast<double>(fs::file_size(Files().pdf)) / 1024.0;
 }
 BENCHMARK(BM_PrintToPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
