@@ -193,8 +193,7 @@ void InitialiseElementStore(StoreContext ctx, int32_t absoluteMaxElements) {
   ElementStore& st = ctx.store;
   st.ElementCount = ElementStore::kPlaceholders;
   st.ElementCapacity = ElementStore::kInitialCapacity;
-  st.records.reserve(ElementStore::kReserved);
-  st.records.assign(static_cast<size_t>(st.ElementCapacity) + 1, ElementRecord{});
+  st.records.assign(static_cast<size_t>(st.ElementCapacity) + 1);
   st.texts.clear();
   st.AbsoluteMaxElements = absoluteMaxElements;
   ctx.cur = CurrentElement{};
