@@ -16,6 +16,7 @@
 #include "pdf_printer.h"
 #include "platform/headless_ui.h"
 #include "platform/paths.h"
+#include "platform/pixel_gate.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
@@ -95,13 +96,20 @@ int RunHeadless(const CommandLine& cl) {
     return PrintToPdf(v, window, cl);
   }
   ImageSurface surface(cl.width, cl.height);
-  if (const std::optional<int> failed = OpenDrawing(v, surface, cl)) return *failed;
+  // The picture is the last full redraw's, which clears the image first: the elements drawn as
+  // they are read (and by the redraw before --fit's) would only be wiped, so their pixels are
+  // held back. Everything else they do (pen state, text measures, messages) happens as before.
+  PixelGate window(surface);
+  window.setOpen(false);
+  if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;
   if (cl.mode == CommandLine::Mode::Dump) {
     DumpDrawing(v, std::cout);
     return 0;
   }
-  redrawAll(v, surface);
-  if (cl.fit) zoomFit(v, surface);
+  window.setOpen(!cl.fit);
+  redrawAll(v, window);
+  window.setOpen(true);
+  if (cl.fit) zoomFit(v, window);
   surface.Refresh();
   const bool bmp =
       cl.output.size() >= 4 &&
