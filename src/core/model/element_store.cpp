@@ -143,7 +143,6 @@ void LoadElement(StoreContext ctx, const int32_t& index) {
   if (cur.CurKind < 0 && index > ElementStore::kPlaceholders) return;
 
   cur.CurCoord = rec.Coord;
-  cur.CurCoord[0] = 0.0;
   cur.CurLayer = UnpackLayer(rec.KindLayer);
   cur.CurChainTag = rec.ChainTag;
   cur.CurPen = rec.Pen;
