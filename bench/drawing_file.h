@@ -59,6 +59,20 @@ inline void WriteMixedDrawing(const std::string& path) {
   std::ofstream(path, std::ios::binary) << MixedDrawingText();
 }
 
+inline constexpr int kMillionLines = 1000000;
+
+// A million short vertical lines on a strip 1000 units wide, more than the store's default
+// limit takes: the settings have to raise AbsoluteMaxElements for it.
+inline void WriteMillionLineDrawing(const std::string& path) {
+  std::string out;
+  out.reserve(26 << 20);
+  for (int i = 0; i < kMillionLines; ++i) {
+    const std::string x = std::to_string(i % 1000);
+    out += "LINE," + x + ",0,0," + x + ",5,0,1,0\n";
+  }
+  std::ofstream(path, std::ios::binary) << out;
+}
+
 // The plain baseline: every line of the file read and split at its commas, nothing stored.
 inline size_t PlainReadAndSplit(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

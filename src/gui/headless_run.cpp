@@ -18,6 +18,7 @@
 #include "pdf_printer.h"
 #include "platform/headless_ui.h"
 #include "platform/paths.h"
+#include "platform/pixel_gate.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
@@ -136,14 +137,21 @@ int RunHeadless(const CommandLine& cl) {
   const bool thumbnail = cl.mode == CommandLine::Mode::Thumbnail;
   ImageSurface surface(thumbnail ? std::max(cl.width, kThumbnailDrawSize) : cl.width,
                        thumbnail ? std::max(cl.height, kThumbnailDrawSize) : cl.height);
-  if (const std::optional<int> failed = OpenDrawing(v, surface, cl)) return *failed;
+  // The picture is the last full redraw's, which clears the image first: the elements drawn as
+  // they are read (and by the redraw before --fit's) would only be wiped, so their pixels are
+  // held back. Everything else they do (pen state, text measures, messages) happens as before.
+  PixelGate window(surface);
+  window.setOpen(false);
+  if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;
   if (cl.mode == CommandLine::Mode::Dump) {
     DumpDrawing(v, std::cout);
     return 0;
   }
   if (thumbnail) return WriteThumbnail(v, surface, cl);
-  redrawAll(v, surface);
-  if (cl.fit) zoomFit(v, surface);
+  window.setOpen(!cl.fit);
+  redrawAll(v, window);
+  window.setOpen(true);
+  if (cl.fit) zoomFit(v, window);
   surface.Refresh();
   const bool bmp =
       cl.output.size() >= 4 &&

@@ -56,7 +56,9 @@ PickPlane PlaneOf(Viewer& v) {
           edgeOn ? p.PointerWorldY : p.PointerPlaneY, t};
 }
 
-PickPoint ArcPoint(const std::array<double, 7>& c, double radius, double degrees) {
+// The centre in slots 1 to 3, from a record or from a copy of its coordinates.
+template <typename Coords>
+PickPoint ArcPoint(const Coords& c, double radius, double degrees) {
   const double a = PBDEGTORAD(degrees);
   return {c[1] + radius * std::cos(a), c[2] + radius * std::sin(a), c[3]};
 }
@@ -226,7 +228,7 @@ void RunScan(Viewer& v, Surface& s, const PickPlane& plane, Scan& scan) {
   const double boxBottom = plane.py - plane.t, boxTop = plane.py + plane.t;
   const LayerTable& layers = v.layers;
   const int32_t count = v.store.ElementCount;
-  const ElementRecord* records = v.store.records.data();
+  const RecordChunks& records = v.store.records;
   for (int32_t i = ElementStore::kPlaceholders + 1; i <= count; ++i) {
     const ElementRecord& rec = records[i];
     const int16_t kind = KindOf(rec);

@@ -143,7 +143,6 @@ void LoadElement(StoreContext ctx, const int32_t& index) {
   if (cur.CurKind < 0 && index > ElementStore::kPlaceholders) return;
 
   cur.CurCoord = rec.Coord;
-  cur.CurCoord[0] = 0.0;
   cur.CurLayer = UnpackLayer(rec.KindLayer);
   cur.CurChainTag = rec.ChainTag;
   cur.CurPen = rec.Pen;
@@ -193,8 +192,7 @@ void InitialiseElementStore(StoreContext ctx, int32_t absoluteMaxElements) {
   ElementStore& st = ctx.store;
   st.ElementCount = ElementStore::kPlaceholders;
   st.ElementCapacity = ElementStore::kInitialCapacity;
-  st.records.reserve(ElementStore::kReserved);
-  st.records.assign(static_cast<size_t>(st.ElementCapacity) + 1, ElementRecord{});
+  st.records.assign(static_cast<size_t>(st.ElementCapacity) + 1);
   st.texts.clear();
   st.AbsoluteMaxElements = absoluteMaxElements;
   ctx.cur = CurrentElement{};

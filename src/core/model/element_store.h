@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/message_table.h"
+#include "model/element_record.h"
 #include "model/layer_table.h"
+#include "model/record_chunks.h"
 #include "platform/repeated_boxes.h"
 #include "platform/ui.h"
 
@@ -39,18 +41,6 @@ inline constexpr double kStyleThick = -999999;
 inline constexpr int16_t kTaperPen = 23;
 inline constexpr double kCoordinateLimit = 9e8;
 
-// A fixed-size record. Extra is either the number or, for texts, the text kept in the
-// store's text list under the record's slot (a slot, once given, stays the record's).
-struct ElementRecord {
-  int16_t KindLayer = 0;
-  int16_t ChainTag = 0;
-  int16_t Pen = 0;
-  bool ExtraIsText = false;
-  int32_t TextSlot = -1;
-  std::array<double, 7> Coord{};  // slot 0 unused
-  double Extra = 0;
-};
-
 struct CurrentElement {
   int16_t CurKind = 0;
   int16_t CurLayer = 0;
@@ -73,12 +63,9 @@ struct ElementStore {
   // The last record the default limit lets the store reach: growth goes 8202, 8302, ...
   static constexpr int32_t kLastDefaultRecord =
       kInitialCapacity + (kDefaultMaxElements - kInitialCapacity + kGrowth - 1) / kGrowth * kGrowth;
-  // Room for a drawing of the default limit is set aside once (touched only as it fills), so
-  // the array's growth by 100 records never copies the drawing.
-  static constexpr size_t kReserved = kLastDefaultRecord + 1;
 
-  std::vector<ElementRecord> records;  // index 0 unused; size is ElementCapacity + 1
-  std::vector<std::string> texts;      // the texts of text records, by slot
+  RecordChunks records;            // index 0 unused; size is ElementCapacity + 1
+  std::vector<std::string> texts;  // the texts of text records, by slot
   int32_t ElementCount = kPlaceholders;
   int32_t ElementCapacity = kInitialCapacity;
   int32_t AbsoluteMaxElements = kDefaultMaxElements;

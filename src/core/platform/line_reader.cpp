@@ -2,6 +2,7 @@
 #include "platform/line_reader.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace plenmar {
 
@@ -22,15 +23,23 @@ LineReader::~LineReader() {
 bool LineReader::Fill() {
   if (file_ == nullptr || atEnd_ || readError_ != 0) return false;
   if (pos_ > 0) {
-    buffer_.erase(0, pos_);
+    std::memmove(buffer_.get(), buffer_.get() + pos_, size_ - pos_);
+    size_ -= pos_;
     pos_ = 0;
   }
-  const size_t old = buffer_.size();
-  buffer_.resize(old + kBlock);
+  if (size_ == capacity_) {
+    // One line fills the buffer: room for more of it.
+    const size_t grown = capacity_ == 0 ? kBlock : capacity_ * 2;
+    auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+    if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+    buffer_ = std::move(bigger);
+    capacity_ = grown;
+  }
+  const size_t room = capacity_ - size_;
   errno = 0;
-  const size_t got = std::fread(buffer_.data() + old, 1, kBlock, file_);
-  buffer_.resize(old + got);
-  if (got < kBlock) {
+  const size_t got = std::fread(buffer_.get() + size_, 1, room, file_);
+  size_ += got;
+  if (got < room) {
     if (std::ferror(file_)) {
       readError_ = errno != 0 ? errno : EIO;
     } else {
@@ -43,22 +52,23 @@ bool LineReader::Fill() {
 bool LineReader::Next(std::string_view& line) {
   size_t known = 0;  // bytes after pos_ already searched for a line end
   for (;;) {
-    const size_t end = buffer_.find_first_of("\r\n", pos_ + known);
+    const std::string_view text(buffer_.get(), size_);
+    const size_t end = text.find_first_of("\r\n", pos_ + known);
     // A CR at the end of the block may be the first half of a CR LF: look at the next block.
-    if (end != std::string::npos &&
-        (buffer_[end] == '\n' || end + 1 < buffer_.size() || atEnd_ || readError_ != 0)) {
-      line = std::string_view(buffer_).substr(pos_, end - pos_);
+    if (end != std::string_view::npos &&
+        (text[end] == '\n' || end + 1 < size_ || atEnd_ || readError_ != 0)) {
+      line = text.substr(pos_, end - pos_);
       pos_ = end + 1;
-      if (buffer_[end] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+      if (text[end] == '\r' && pos_ < size_ && text[pos_] == '\n') ++pos_;
       return true;
     }
-    known = (end == std::string::npos ? buffer_.size() : end) - pos_;
-    if (!Fill() && end == std::string::npos) break;
+    known = (end == std::string_view::npos ? size_ : end) - pos_;
+    if (!Fill() && end == std::string_view::npos) break;
   }
   // What is left is a last line without an ending; after a failed read it is incomplete.
-  if (readError_ != 0 || pos_ >= buffer_.size()) return false;
-  line = std::string_view(buffer_).substr(pos_);
-  pos_ = buffer_.size();
+  if (readError_ != 0 || pos_ >= size_) return false;
+  line = std::string_view(buffer_.get() + pos_, size_ - pos_);
+  pos_ = size_;
   return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,10 @@ class LineReader {
   int openError_ = 0;
   int readError_ = 0;
   bool atEnd_ = false;
-  std::string buffer_;
+  // Read but not yet returned: [pos_, size_) of the buffer, which is never zero-filled.
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_ = 0;
+  size_t size_ = 0;
   size_t pos_ = 0;
 };
 
