@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "log_font.h"
+#include "platform/large_block.h"
 #include "qt_ui.h"
 
 namespace plenmar {
@@ -60,6 +61,30 @@ bool ClipSegment(double& ax, double& ay, double& bx, double& by, double x0, doub
 
 }  // namespace
 
+namespace {
+struct PictureBlock {
+  void* block;
+  size_t bytes;
+};
+
+// A picture on memory in huge pages: it is filled at once, and page by page a drawing's
+// picture costs hundreds of page faults.
+QImage NewPicture(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  const size_t bytes = size_t{4} * static_cast<size_t>(width) * static_cast<size_t>(height);
+  auto* info = new PictureBlock{AllocateLargeBlock(bytes), bytes};
+  return QImage(
+      static_cast<uchar*>(info->block), width, height, qsizetype{4} * width, QImage::Format_RGB32,
+      [](void* p) {
+        auto* picture = static_cast<PictureBlock*>(p);
+        FreeLargeBlock(picture->block, picture->bytes);
+        delete picture;
+      },
+      info);
+}
+}  // namespace
+
 QRgb ToQRgb(Colour c) {
   const uint32_t v = static_cast<uint32_t>(c);
   return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
@@ -70,8 +95,7 @@ Colour FromQRgb(QRgb rgb) {
   return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
 }
 
-ImageSurface::ImageSurface(int width, int height)
-    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+ImageSurface::ImageSurface(int width, int height) : image_(NewPicture(width, height)) {
   image_.fill(Qt::white);
   takeBits();
 }
@@ -115,7 +139,7 @@ void ImageSurface::endPainting() {
 
 void ImageSurface::resize(int width, int height) {
   endPainting();
-  image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  image_ = NewPicture(width, height);
   image_.fill(Qt::white);
   takeBits();
 }
@@ -342,11 +366,14 @@ namespace {
 constexpr int kPngQuality = 80;
 }  // namespace
 
-bool ImageSurface::save(QIODevice* device, const char* format) const {
+bool ImageSurface::save(QIODevice* device, const char* format) {
+  // An image with a painter still open on it would be copied whole to be written.
+  endPainting();
   return image_.save(device, format, qstrcmp(format, "PNG") == 0 ? kPngQuality : -1);
 }
 
-bool ImageSurface::save(const QString& path, const char* format) const {
+bool ImageSurface::save(const QString& path, const char* format) {
+  endPainting();
   return image_.save(path, format, qstrcmp(format, "PNG") == 0 ? kPngQuality : -1);
 }
 

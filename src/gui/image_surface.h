@@ -48,8 +48,8 @@ class ImageSurface : public Surface {
   void Refresh() override;
 
   // Writes the picture as PNG (by default) or BMP; false when it cannot be written.
-  bool save(QIODevice* device, const char* format) const;
-  bool save(const QString& path, const char* format) const;
+  bool save(QIODevice* device, const char* format);
+  bool save(const QString& path, const char* format);
 
   // Twips per pixel of the screen the image is shown on (15 at 96 dpi).
   void setTwipsPerPixel(double twips) { twipsPerPixel_ = twips; }

@@ -47,7 +47,7 @@ class QtUi : public Ui {
   // The panel of the pointer readout; none before the main window exists.
   void setMouseBox(QLabel* box) { mouseBox_ = box; }
   // The image the drawing window shows, for the captures.
-  void setDrawSurface(const ImageSurface* surface) { drawSurface_ = surface; }
+  void setDrawSurface(ImageSurface* surface) { drawSurface_ = surface; }
   // Shows the drawing window's pop-up menu at a pixel of that window.
   std::function<void(int, int)> onPopup;
 
@@ -63,7 +63,7 @@ class QtUi : public Ui {
   QPointer<QProgressBar> progressBar_;
   QPointer<QLabel> mouseBox_;
   QPointer<AnalyseWindow> reportWindow_;
-  const ImageSurface* drawSurface_ = nullptr;
+  ImageSurface* drawSurface_ = nullptr;
 };
 
 // Core texts are Windows-1252 bytes; the widgets take Unicode.

@@ -52,8 +52,12 @@ PickPlane PlaneOf(Viewer& v) {
   const double scale = w.scale == 0 ? 0.001 : w.scale;
   const double t = view.GravityField / scale;
   const PointerState& p = v.pointer;
-  return {view, rotated, edgeOn, edgeOn ? p.PointerWorldX : p.PointerPlaneX,
-          edgeOn ? p.PointerWorldY : p.PointerPlaneY, t};
+  return {view,
+          rotated,
+          edgeOn,
+          edgeOn ? p.PointerWorldX : p.PointerPlaneX,
+          edgeOn ? p.PointerWorldY : p.PointerPlaneY,
+          t};
 }
 
 // The centre in slots 1 to 3, from a record or from a copy of its coordinates.
@@ -260,9 +264,8 @@ void RunScan(Viewer& v, Surface& s, const PickPlane& plane, Scan& scan) {
             tryEnd({c[1], c[2], c[3]});
             // A band line's slot 6 is its half-width: both ends stand at slot 3.
             tryEnd({c[4], c[5], kind == kLine ? c[6] : c[3]});
-          } else if (plane.edgeOn ||
-                     std::fabs(PBRAD(plane.px - c[1], plane.py - c[2]) - std::fabs(c[4])) <=
-                         plane.t * 1.5) {
+          } else if (plane.edgeOn || std::fabs(PBRAD(plane.px - c[1], plane.py - c[2]) -
+                                               std::fabs(c[4])) <= plane.t * 1.5) {
             // Both ends lie on the circle: far from it, neither can be in the box.
             tryEnd(ArcPoint(c, c[4], c[5]));
             tryEnd(ArcPoint(c, c[4], c[6]));
@@ -272,11 +275,10 @@ void RunScan(Viewer& v, Surface& s, const PickPlane& plane, Scan& scan) {
         if (kind == kArc) {
           TestArc(v, scan.first, plane, i, 1, aperture);
           if (c[6] >= 360) TestArc(v, scan.second, plane, i, 2, aperture);
-        } else if (plane.rotated ||
-                   (plane.px >= std::min(c[1], c[4]) - reach &&
-                    plane.px <= std::max(c[1], c[4]) + reach &&
-                    plane.py >= std::min(c[2], c[5]) - reach &&
-                    plane.py <= std::max(c[2], c[5]) + reach)) {
+        } else if (plane.rotated || (plane.px >= std::min(c[1], c[4]) - reach &&
+                                     plane.px <= std::max(c[1], c[4]) + reach &&
+                                     plane.py >= std::min(c[2], c[5]) - reach &&
+                                     plane.py <= std::max(c[2], c[5]) + reach)) {
           TestLine(v, scan.first, plane, i, aperture);
         }
         break;

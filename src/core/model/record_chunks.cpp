@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/large_block.h"
+
 namespace plenmar {
 
 const ElementRecord RecordChunks::kNew{};
 
 void RecordChunks::FreeChunk::operator()(ElementRecord* chunk) const {
   // Records are trivially destructible: the raw memory goes back as it came.
-  ::operator delete(static_cast<void*>(chunk));
+  FreeLargeBlock(chunk);
 }
 
 RecordChunks& RecordChunks::operator=(const RecordChunks& other) {
@@ -24,10 +26,9 @@ RecordChunks& RecordChunks::operator=(const RecordChunks& other) {
 
 void RecordChunks::resize(size_t n) {
   const size_t chunks = (n + kChunkRecords - 1) / kChunkRecords;
-  // Uninitialised memory: the system hands out its pages only when a record is written.
+  // Reserved memory: the system hands out a chunk's page when its first record is written.
   while (chunks_.size() < chunks)
-    chunks_.emplace_back(
-        static_cast<ElementRecord*>(::operator new(kChunkRecords * sizeof(ElementRecord))));
+    chunks_.emplace_back(static_cast<ElementRecord*>(AllocateLargeBlock()));
   chunks_.resize(chunks);
   size_ = n;
   written_ = std::min(written_, n);

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "model/element_record.h"
+#include "platform/large_block.h"
 
 namespace plenmar {
 
 class RecordChunks {
  public:
-  static constexpr size_t kChunkRecords = 8192;
+  // As many records as one huge page holds.
+  static constexpr size_t kChunkRecords = kLargeBlockBytes / sizeof(ElementRecord);
 
   explicit RecordChunks(size_t n = 0) { resize(n); }
   RecordChunks(const RecordChunks& other) { *this = other; }
