@@ -1,59 +1,24 @@
-// Vector drawing of a printed page: twips to device pixels, pens, texts and the heading line.
+// Vector drawing of a printed page with QPainter: lines, dots, circles, texts and the heading.
 #include "painter_printer.h"
 
-#include <QFile>
+#include <QFontMetricsF>
 #include <cmath>
 
 #include "image_surface.h"
-#include "log_font.h"
 #include "qt_ui.h"
 
 namespace plenmar {
 
-namespace {
-
-// The heading is a file path, in the file system's encoding.
-QString PathText(const std::string& line) {
-  return QFile::decodeName(QByteArray::fromStdString(line));
-}
-
-Qt::PenStyle PenStyleOf(DrawStyle style) {
-  switch (style) {
-    case DrawStyle::Dot:
-      return Qt::DotLine;
-    case DrawStyle::DashDot:
-      return Qt::DashDotLine;
-    case DrawStyle::Solid:
-      break;
-  }
-  return Qt::SolidLine;
-}
-
-}  // namespace
-
-int PainterPrinter::ScaleWidth() const {
-  return static_cast<int>(std::lround(Layout().paintRect(QPageLayout::Point).width() * 20));
-}
-
-int PainterPrinter::ScaleHeight() const {
-  return static_cast<int>(std::lround(Layout().paintRect(QPageLayout::Point).height() * 20));
-}
-
-void PainterPrinter::Fail(const QString& why) {
-  if (failure_.empty()) failure_ = ToCodePage(why);
-}
-
 void PainterPrinter::ResetJob() {
-  failure_.clear();
+  PrinterBase::ResetJob();
   path_.clear();
   opened_ = false;
-  currentX_ = currentY_ = 0;
   penSet_ = false;
 }
 
 QPainter* PainterPrinter::Painter() {
   if (painter_.isActive()) return &painter_;
-  if (opened_ || !failure_.empty()) return nullptr;
+  if (opened_ || !JobFailure().empty()) return nullptr;
   opened_ = true;
   QPaintDevice* device = OpenDevice();
   if (device == nullptr) return nullptr;
@@ -66,13 +31,6 @@ QPainter* PainterPrinter::Painter() {
   painter_.setBrush(Qt::NoBrush);
   penSet_ = false;
   return &painter_;
-}
-
-QPen PainterPrinter::PenFor(Colour colour, bool dot) const {
-  const Qt::PenStyle style = dot ? Qt::SolidLine : PenStyleOf(drawStyle_);
-  // Wide pens end round, as the platform's do; a styled line keeps its dashes square.
-  const Qt::PenCapStyle cap = style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap;
-  return QPen(QBrush(QColor(ToQRgb(colour))), FromPixels(drawWidth_), style, cap, Qt::RoundJoin);
 }
 
 void PainterPrinter::UsePen(const QPen& pen) {
@@ -128,19 +86,6 @@ void PainterPrinter::Clear(Colour backColour) {
   painter_.fillRect(QRectF(0, 0, d->width(), d->height()), QColor(ToQRgb(backColour)));
 }
 
-const QFont& PainterPrinter::FontFor(const LogFont& lf) {
-  const auto key = std::make_tuple(lf.height, lf.width, lf.weight, lf.face);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  if (fonts_.size() > 256) fonts_.clear();
-  QFont base(FromCodePage(lf.face));
-  base.setHintingPreference(QFont::PreferNoHinting);
-  LogFont onDevice = lf;
-  onDevice.height = static_cast<int>(std::lround(FromPixels(lf.height)));
-  onDevice.width = static_cast<int>(std::lround(FromPixels(lf.width)));
-  return fonts_.emplace(key, SizedFont(base, onDevice)).first->second;
-}
-
 void PainterPrinter::TextOut(int x, int y, const std::string& text, const LogFont& font,
                              Colour colour) {
   if (text.empty() || Painter() == nullptr) return;
@@ -164,26 +109,6 @@ void PainterPrinter::TextOut(int x, int y, const std::string& text, const LogFon
   painter_.restore();
 }
 
-TextExtent PainterPrinter::MeasureText(const std::string& text, const LogFont& font) {
-  const QFontMetricsF m(FontFor(font));
-  const double toPixels = static_cast<double>(Resolution()) / DeviceResolution();
-  return {static_cast<int>(std::lround(m.horizontalAdvance(FromCodePage(text)) * toPixels)),
-          static_cast<int>(std::lround(m.height() * toPixels))};
-}
-
-QFont PainterPrinter::HeadingFont() const {
-  QFont f(FromCodePage(fontName_));
-  f.setHintingPreference(QFont::PreferNoHinting);
-  f.setPixelSize(static_cast<int>(std::lround(kHeadingPoints * DeviceResolution() / 72.0)));
-  f.setUnderline(underline_);
-  return f;
-}
-
-double PainterPrinter::TextWidth(const std::string& line) {
-  return QFontMetricsF(HeadingFont()).horizontalAdvance(PathText(line)) * 1440.0 /
-         DeviceResolution();
-}
-
 void PainterPrinter::Print(const std::string& line) {
   if (Painter() == nullptr) return;
   FlushPath();
@@ -205,7 +130,7 @@ bool PainterPrinter::EndDoc() {
     if (painting && !painter_.end()) {
       Fail(QString("The page could not be finished on %1.").arg(FromCodePage(DeviceName())));
     }
-    if (painting && failure_.empty()) {
+    if (painting && JobFailure().empty()) {
       delivered = FinishDevice();
     } else {
       AbandonDevice(painter_, false);

@@ -1,25 +1,30 @@
 // The "PDF file" printer, always offered: the page as a vector PDF at a fixed 300 dots per
 // inch (so texts come out the size a 300 dpi printer gives them), on A4 with quarter-inch
-// margins unless Printer Setup chose otherwise. The file appears whole or not at all.
+// margins unless Printer Setup chose otherwise. The file is written directly, lines as paths
+// and texts as glyphs of their embedded faces, and appears whole or not at all.
 #pragma once
 
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
-#include "painter_printer.h"
+#include "output/pdf_document.h"
+#include "pdf_fonts.h"
+#include "printer_base.h"
 
 namespace plenmar {
 
-class PdfPrinter : public PainterPrinter {
+class PdfPrinter : public PrinterBase {
  public:
   static constexpr const char* kName = "PDF file";
   static constexpr int kResolution = 300;
 
   PdfPrinter();
+  ~PdfPrinter() override;
 
   std::string DeviceName() const override { return kName; }
   int Orientation() const override;
@@ -31,6 +36,15 @@ class PdfPrinter : public PainterPrinter {
   // Asks for the file through `askPath` when it is set, offering "<drawing>.pdf" beside the
   // drawing; otherwise writes to the path set before.
   bool BeginJob(const std::string& drawingPath) override;
+
+  void Line(int x1, int y1, int x2, int y2, Colour colour) override;
+  void PSet(int x, int y, Colour colour) override;
+  void Circle(double cx, double cy, double radius, Colour colour) override;
+  void Clear(Colour backColour) override;
+  void TextOut(int x, int y, const std::string& text, const LogFont& font, Colour colour) override;
+  void Print(const std::string& line) override;
+  bool EndDoc() override;
+  void KillDoc() override;
 
   void setOutputPath(const QString& path) { outputPath_ = path; }
   const QString& outputPath() const { return outputPath_; }
@@ -46,17 +60,37 @@ class PdfPrinter : public PainterPrinter {
  protected:
   QPageLayout Layout() const override { return layout_; }
   int Resolution() const override { return kResolution; }
+  // The page is drawn in twips, so that its coordinates are whole numbers and the file small.
   int DeviceResolution() const override { return 1440; }
-  QPaintDevice* OpenDevice() override;
-  bool FinishDevice() override;
-  void AbandonDevice(QPainter& painter, bool painting) override;
+  void ResetJob() override;
 
  private:
+  // A text laid out by Qt: runs of glyphs of one face each, placed from the baseline's start.
+  struct TextRun {
+    int font = -1;  // -1: drawn as outlines
+    double size = 0;
+    double stretch = 1;
+    std::vector<PdfGlyph> glyphs;
+    std::vector<PdfDocument::PathPart> outline;
+  };
+  using LaidText = std::vector<TextRun>;
+
+  // The page, opened with the file at the first output; null after a failure.
+  PdfDocument* Page();
+  void UsePen(Colour colour, bool dot);
+  const LaidText& Laid(const QString& text, const QFont& font, const std::string& key);
+  void Show(const LaidText& laid, double x, double y, double degrees, Colour colour);
+  void Abandon();
+
   QPageLayout layout_;
   int copies_ = 1;
   QString outputPath_;
+  bool opened_ = false;  // the file was opened for this job (or failed to)
   std::unique_ptr<QSaveFile> file_;
-  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<PdfDocument> page_;
+  std::unique_ptr<PdfFonts> fonts_;
+  double lastX_ = 0, lastY_ = 0;  // where the open path ends
+  std::unordered_map<std::string, LaidText> texts_;
 };
 
 }  // namespace plenmar
