@@ -1,0 +1,124 @@
+// The PDF printer's own file: faces rebuilt for embedding load as the same faces, a turned and
+// a stretched text read back as text, and a file is whole or absent on every path.
+#include <QFile>
+#include <QPainterPath>
+#include <QProcess>
+#include <QRawFont>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include "pdf_fonts.h"
+#include "pdf_printer.h"
+
+using namespace plenmar;
+
+namespace {
+
+QString PdfText(const QString& path) {
+  QProcess p;
+  p.start("pdftotext", {"-raw", path, "-"});
+  p.waitForFinished(20000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class PdfPrinterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aRebuiltFaceLoadsAsTheSameFace() {
+    QFont font("Arial");
+    font.setPixelSize(40);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    bool cff = true;
+    const QByteArray file = FontFileOf(raw, &cff);
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(cff, false);
+    // The whole file sums to the font format's magic number once head's adjustment is set.
+    quint32 sum = 0;
+    for (int i = 0; i + 4 <= file.size(); i += 4)
+      sum += qFromBigEndian<quint32>(file.constData() + i);
+    QCOMPARE(sum, 0xB1B0AFBAu);
+    const QRawFont rebuilt(file, 40);
+    QVERIFY(rebuilt.isValid());
+    QCOMPARE(rebuilt.familyName(), raw.familyName());
+    const QList<quint32> glyphs = raw.glyphIndexesForString("Hello, W\u00D8rld 0.5");
+    QCOMPARE(rebuilt.glyphIndexesForString("Hello, W\u00D8rld 0.5"), glyphs);
+    QCOMPARE(rebuilt.advancesForGlyphIndexes(glyphs), raw.advancesForGlyphIndexes(glyphs));
+    QCOMPARE(rebuilt.pathForGlyph(glyphs[0]).boundingRect(),
+             raw.pathForGlyph(glyphs[0]).boundingRect());
+  }
+
+  void turnedAndStretchedTextsReadBackAsText() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils missing");
+    QTemporaryDir dir;
+    PdfPrinter printer;
+    printer.setOutputPath(dir.filePath("t.pdf"));
+    QVERIFY(printer.BeginJob("drawing.geo"));
+    printer.SetFontUnderline(true);
+    printer.SetCurrentX(100);
+    printer.Print("HEADING-LINE");
+    LogFont plain;
+    plain.height = -40;
+    printer.TextOut(300, 300, "Plain words", plain, 0);
+    LogFont turned = plain;
+    turned.escapement = 900;
+    printer.TextOut(1500, 1500, "Upwards", turned, 0xFF);
+    LogFont narrow = plain;
+    narrow.width = 8;  // about half the face's own width
+    printer.TextOut(300, 900, "NARROWTEXT", narrow, 0);
+    printer.Line(0, 0, 2000, 2000, 0);
+    QVERIFY(printer.EndDoc());
+    QVERIFY(printer.Failure().empty());
+    const QString text = PdfText(dir.filePath("t.pdf"));
+    for (const char* want : {"HEADING-LINE", "Plain words", "Upwards", "NARROWTEXT"})
+      QVERIFY2(text.contains(want), qPrintable(want + QString(" not in: ") + text));
+  }
+
+  void aFileIsWholeOrAbsentOnEveryPath() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("kept.pdf");
+    {
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old");
+    }
+    PdfPrinter printer;
+    printer.setOutputPath(target);
+    // Abandoned after drawing: the old file stays, nothing else is left.
+    QVERIFY(printer.BeginJob(""));
+    printer.Line(0, 0, 100, 100, 0);
+    printer.KillDoc();
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    kept.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // A folder that does not exist: a failure, and no file.
+    printer.setOutputPath(dir.filePath("none/x.pdf"));
+    QVERIFY(printer.BeginJob(""));
+    printer.Line(0, 0, 100, 100, 0);
+    QVERIFY(!printer.EndDoc());
+    QVERIFY(QString::fromStdString(printer.Failure()).startsWith("Cannot write "));
+    QVERIFY(!QFile::exists(dir.filePath("none/x.pdf")));
+
+    // The next job starts clean and replaces the old file whole.
+    printer.setOutputPath(target);
+    QVERIFY(printer.BeginJob(""));
+    QVERIFY(printer.Failure().empty());
+    printer.Line(0, 0, 100, 100, 0);
+    QVERIFY(printer.EndDoc());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray written = kept.readAll();
+    QVERIFY(written.startsWith("%PDF-1."));
+    QVERIFY(written.endsWith("%%EOF\n"));
+  }
+};
+
+QTEST_MAIN(PdfPrinterTest)
+#include "pdf_printer_test.moc"
