@@ -95,6 +95,18 @@ TEST(PdfDocument, GlyphsAreShownTurnedAndStretchedInTextSpace) {
             "1 0 0 rg\n100 Tz\nBT /F0 100 Tf\n1 0 0 -1 0 0 Tm\n0 0 Td <0027> Tj\nET\n");
 }
 
+TEST(PdfDocument, OutlinesAreFilledWithTheirCurves) {
+  PdfDocument page(100, 100, 0, 0);
+  page.SetStroke(kBlue, 2, true, DrawStyle::Solid);
+  page.MoveTo(0, 0);
+  page.LineTo(5, 5);  // an open path is stroked before the outline
+  page.FillPath({{'m', {0, 0}}, {'l', {10, 0}}, {'c', {10, 5, 5, 10, 0, 10}}}, kRed);
+  const std::string content = Content(page);
+  EXPECT_NE(content.find("0 0 m\n5 5 l\nS\n1 0 0 rg\n0 0 m\n10 0 l\n10 5 5 10 0 10 c\nf\n"),
+            std::string::npos)
+      << content;
+}
+
 TEST(PdfDocument, TheFileCrossReferencesEveryObjectAndDescribesItsFonts) {
   PdfDocument page(595, 842, 18, 18);
   PdfFontProgram truetype{"Liberation Sans-Bold!", std::string(5000, 'x'), false};
