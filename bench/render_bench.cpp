@@ -2,22 +2,15 @@
 // drawing and on a million lines, with peak memory, each beside a plain read of the same file.
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
+#include "child_process.h"
 #include "drawing_file.h"
-
-extern char** environ;
 
 namespace plenmar {
 namespace {
@@ -45,47 +38,19 @@ Scratch& Files() {
   return scratch;
 }
 
-struct RunCost {
-  long peakKb = -1;  // -1: the run failed
-  double cpuMs = 0;  // user and system time of the child
-};
-
 // One run of plenmar-view --render FILE -o OUT.png, with what it cost.
-RunCost RunRender(const std::string& drawing) {
+bench::RunCost RunRender(const std::string& drawing) {
   Scratch& f = Files();
   // Settings of its own, so that nothing of the user's is read or written.
   setenv("XDG_CONFIG_HOME", (f.dir / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (f.dir / "data").c_str(), 1);
   setenv("PLENMAR_REGISTRY", (f.dir / "none").c_str(), 1);
-  std::vector<std::string> args = {PLENMAR_VIEW, "--render", drawing, "-o", f.png};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {};
-  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return {usage.ru_maxrss, ms(usage.ru_utime) + ms(usage.ru_stime)};
+  return bench::RunChild({PLENMAR_VIEW, "--render", drawing, "-o", f.png});
 }
 
 void RenderProcess(benchmark::State& state, const std::string& drawing) {
-  long peak = 0;
-  double cpu = 0;
-  for (auto _ : state) {
-    const RunCost cost = RunRender(drawing);
-    if (cost.peakKb < 0) {
-      state.SkipWithError("plenmar-view --render failed");
-      return;
-    }
-    peak = std::max(peak, cost.peakKb);
-    cpu += cost.cpuMs;
-  }
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
-  // The machine's other work stretches the wall time; the child's own time does not.
-  state.counters["child_cpu_ms"] = cpu / static_cast<double>(state.iterations());
+  bench::MeasureRuns(
+      state, [&] { return RunRender(drawing); }, "plenmar-view --render failed");
 }
 
 // Each drawing's baseline sits beside it, so that one run's load bears on both alike.
