@@ -1,6 +1,8 @@
 // Embedding faces in a PDF page: the sfnt file rebuilt from the tables Qt reads, and metrics.
 #include "pdf_fonts.h"
 
+#include "output/sfnt_font.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -12,28 +14,6 @@ namespace {
 // The tables a PDF reader may use to draw glyphs by number, in the order of their tags.
 constexpr const char* kTables[] = {"CFF ", "OS/2", "cmap", "cvt ", "fpgm", "glyf", "head",
                                    "hhea", "hmtx", "loca", "maxp", "name", "post", "prep"};
-
-quint32 Checksum(const QByteArray& data) {
-  quint32 sum = 0;
-  const int n = static_cast<int>(data.size());
-  for (int i = 0; i < n; i += 4) {
-    quint32 word = 0;
-    for (int k = 0; k < 4; ++k)
-      word = (word << 8) | (i + k < n ? static_cast<quint8>(data[i + k]) : 0u);
-    sum += word;
-  }
-  return sum;
-}
-
-void Put16(QByteArray& out, quint16 v) {
-  out.append(static_cast<char>(v >> 8));
-  out.append(static_cast<char>(v & 0xFF));
-}
-
-void Put32(QByteArray& out, quint32 v) {
-  Put16(out, static_cast<quint16>(v >> 16));
-  Put16(out, static_cast<quint16>(v & 0xFFFF));
-}
 
 qint16 Signed16(const QByteArray& table, int at) {
   if (table.size() < at + 2) return 0;
@@ -51,55 +31,20 @@ std::string PostScriptName(const QRawFont& raw) {
 }  // namespace
 
 QByteArray FontFileOf(const QRawFont& raw, bool* cff) {
-  struct Table {
-    const char* tag;
-    QByteArray data;
-  };
-  std::vector<Table> tables;
+  std::vector<SfntTable> tables;
   for (const char* tag : kTables) {
-    QByteArray data = raw.fontTable(tag);
-    if (!data.isEmpty()) tables.push_back({tag, std::move(data)});
+    const QByteArray data = raw.fontTable(tag);
+    if (!data.isEmpty()) tables.push_back({tag, data.toStdString()});
   }
   auto has = [&](const char* tag) {
     return std::any_of(tables.begin(), tables.end(),
-                       [&](const Table& t) { return qstrcmp(t.tag, tag) == 0; });
+                       [&](const SfntTable& t) { return t.tag == tag; });
   };
   *cff = has("CFF ");
   if (!has("head") || !has("hmtx") || !has("maxp") || !(*cff || (has("glyf") && has("loca"))))
     return {};
-
-  const quint16 count = static_cast<quint16>(tables.size());
-  quint16 power = 1, log2 = 0;
-  while (power * 2 <= count) power *= 2, ++log2;
-  QByteArray file;
-  Put32(file, *cff ? 0x4F54544Fu : 0x00010000u);  // "OTTO" or TrueType
-  Put16(file, count);
-  Put16(file, static_cast<quint16>(power * 16));
-  Put16(file, log2);
-  Put16(file, static_cast<quint16>(count * 16 - power * 16));
-  quint32 offset = 12 + 16u * count;
-  int headAt = -1;
-  for (Table& t : tables) {
-    if (qstrcmp(t.tag, "head") == 0 && t.data.size() >= 12) {
-      // The whole file's checksum is set once the file is put together.
-      t.data.replace(8, 4, QByteArray(4, '\0'));
-      headAt = static_cast<int>(offset);
-    }
-    file.append(t.tag, 4);
-    Put32(file, Checksum(t.data));
-    Put32(file, offset);
-    Put32(file, static_cast<quint32>(t.data.size()));
-    offset += (static_cast<quint32>(t.data.size()) + 3) & ~3u;
-  }
-  for (const Table& t : tables) {
-    file.append(t.data);
-    file.append(QByteArray((4 - t.data.size() % 4) % 4, '\0'));
-  }
-  if (headAt >= 0) {
-    const quint32 adjustment = 0xB1B0AFBAu - Checksum(file);
-    qToBigEndian(adjustment, file.data() + headAt + 8);
-  }
-  return file;
+  return QByteArray::fromStdString(
+      BuildSfnt(*cff ? kCffVersion : kTrueTypeVersion, std::move(tables)));
 }
 
 int PdfFonts::FontFor(const QRawFont& raw) {

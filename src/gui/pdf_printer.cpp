@@ -107,7 +107,8 @@ PdfDocument* PdfPrinter::Page() {
   }
   const QRectF full = layout_.fullRect(QPageLayout::Point);
   const QRectF paint = layout_.paintRect(QPageLayout::Point);
-  page_ = std::make_unique<PdfDocument>(full.width(), full.height(), paint.left(), paint.top());
+  page_ = std::make_unique<PdfDocument>(full.width(), full.height(), paint.left(), paint.top(),
+                                        paint.width(), paint.height());
   fonts_ = std::make_unique<PdfFonts>(*page_);
   return page_.get();
 }

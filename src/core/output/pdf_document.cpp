@@ -1,12 +1,15 @@
 // Writing the page's operators and the PDF file's objects; streams are compressed with zlib.
 #include "output/pdf_document.h"
 
+#include "output/sfnt_font.h"
+
 #include <zlib.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace plenmar {
@@ -66,6 +69,17 @@ std::string TextString(const std::u16string& text) {
   std::string out = "<FEFF";
   for (char16_t c : text) AppendHex4(out, c);
   return out + ">";
+}
+
+// Six capitals and a plus, from the glyphs kept: readers tell subsets of one face apart by it.
+std::string SubsetTag(const std::set<uint16_t>& glyphs, const std::string& name) {
+  uint32_t h = 2166136261u;
+  auto mix = [&h](uint32_t v) { h = (h ^ v) * 16777619u; };
+  for (char c : name) mix(static_cast<uint8_t>(c));
+  for (uint16_t g : glyphs) mix(g);
+  std::string tag;
+  for (int i = 0; i < 6; ++i, h /= 26) tag += static_cast<char>('A' + h % 26);
+  return tag + '+';
 }
 
 std::string FontName(const std::string& name) {
@@ -152,13 +166,17 @@ std::string ToUnicodeCMap(const std::map<uint16_t, std::u32string>& texts) {
 
 }  // namespace
 
-PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double topPt)
+PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double topPt,
+                         double areaWidthPt, double areaHeightPt)
     : width_(widthPt), height_(heightPt), left_(leftPt), top_(topPt) {
   content_.reserve(1 << 20);
   // Twips from the printable area's corner, y down; joins are always round.
   Number(kPointsPerTwip), Number(0), Number(0), Number(-kPointsPerTwip), Number(left_),
       Number(height_ - top_);
   Op("cm");
+  // As on paper, nothing is printed outside the printable area.
+  Number(0), Number(0), Number(areaWidthPt / kPointsPerTwip), Number(areaHeightPt / kPointsPerTwip);
+  Op("re W n");
   content_ += "1 j\n";
 }
 
@@ -347,7 +365,13 @@ std::string PdfDocument::Finish(const std::u16string& title, const std::u16strin
     const Font& f = fonts_[i];
     const PdfFontProgram& p = f.program;
     const int n = firstFont + static_cast<int>(5 * i);
-    const std::string name = FontName(p.baseName);
+    // TrueType outlines are cut down to the glyphs shown; the name then says it is a subset.
+    std::set<uint16_t> shown;
+    for (const auto& [id, advance] : f.widths) shown.insert(id);
+    const std::string program = p.cff ? p.program : SubsetTrueType(p.program, shown);
+    const std::string name =
+        (program.size() < p.program.size() ? SubsetTag(shown, p.baseName) : std::string()) +
+        FontName(p.baseName);
     w.Dictionary(n, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
                         " /Encoding /Identity-H /DescendantFonts [" + std::to_string(n + 1) +
                         " 0 R] /ToUnicode " + std::to_string(n + 4) + " 0 R >>");
@@ -371,8 +395,8 @@ std::string PdfDocument::Finish(const std::u16string& title, const std::u16strin
                             " 0 R >>");
     w.CompressedStream(n + 3,
                        (p.cff ? std::string("/Subtype /OpenType ") : std::string()) + "/Length1 " +
-                           std::to_string(p.program.size()) + " /Filter /FlateDecode",
-                       p.program, level);
+                           std::to_string(program.size()) + " /Filter /FlateDecode",
+                       program, level);
     w.CompressedStream(n + 4, "/Filter /FlateDecode", ToUnicodeCMap(f.texts), level);
   }
   return w.Finish(5);

@@ -41,7 +41,9 @@ class PdfDocument {
  public:
   // A page of `widthPt` by `heightPt` points whose drawing coordinates are twips from the
   // printable area's top-left corner, `leftPt` and `topPt` points in from the page's, y down.
-  PdfDocument(double widthPt, double heightPt, double leftPt, double topPt);
+  // What falls outside the printable area, `areaWidthPt` by `areaHeightPt`, is cut off.
+  PdfDocument(double widthPt, double heightPt, double leftPt, double topPt, double areaWidthPt,
+              double areaHeightPt);
 
   // The pen of the strokes that follow; only what changed is written.
   void SetStroke(Colour colour, double width, bool roundCap, DrawStyle style);

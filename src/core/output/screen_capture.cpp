@@ -48,8 +48,7 @@ std::string BitmapCapturePath(const Viewer& v) {
 }
 
 std::string MetafileCapturePath(const Viewer& v) {
-  return v.paths.InstallDirectory + "Metafiles/" + CaptureName(v.files.PendingOpenPath) +
-         ".emf";
+  return v.paths.InstallDirectory + "Metafiles/" + CaptureName(v.files.PendingOpenPath) + ".emf";
 }
 
 bool SaveBitmapCapture(Viewer& v) {

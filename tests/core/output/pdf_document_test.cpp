@@ -52,7 +52,7 @@ std::string Content(PdfDocument& page) {
 }
 
 TEST(PdfDocument, PathsJoinAndPensWriteOnlyWhatChanged) {
-  PdfDocument page(842, 595, 18, 18);
+  PdfDocument page(842, 595, 18, 18, 806, 559);
   page.SetStroke(kRed, 6, true, DrawStyle::Solid);
   page.MoveTo(100, 200);
   page.LineTo(300, 200.5);
@@ -69,7 +69,7 @@ TEST(PdfDocument, PathsJoinAndPensWriteOnlyWhatChanged) {
   page.Circle(20, 20, 10);
   page.FillRect(0, 0, 5, 5, kRed);
   EXPECT_EQ(Content(page),
-            "0.05 0 0 -0.05 18 577 cm\n1 j\n"
+            "0.05 0 0 -0.05 18 577 cm\n0 0 16120 11180 re W n\n1 j\n"
             "1 0 0 RG\n6 w\n1 J\n[] 0 d\n"
             "100 200 m\n300 200.5 l\n300 400 l\n50 50 m\n50 50 l\nS\n"
             "0 0 1 RG\n0 0 m\n10 0 l\nS\n"
@@ -80,13 +80,13 @@ TEST(PdfDocument, PathsJoinAndPensWriteOnlyWhatChanged) {
 }
 
 TEST(PdfDocument, GlyphsAreShownTurnedAndStretchedInTextSpace) {
-  PdfDocument page(595, 842, 18, 18);
+  PdfDocument page(595, 842, 18, 18, 559, 806);
   const int font = page.AddFont({"Face", "sfnt", false});
   page.ShowGlyphs(font, 200, 1000, 2000, 0, 1, {{36, 0, 0}, {37, 110.5, 0}}, kBlue);
   page.ShowGlyphs(font, 200, 500, 500, 90, 0.8, {{36, 0, 0}, {38, 100, 2}}, kBlue);
   page.ShowGlyphs(font, 100, 0, 0, 0, 1, {{39, 0, 0}}, kRed);
   EXPECT_EQ(Content(page),
-            "0.05 0 0 -0.05 18 824 cm\n1 j\n"
+            "0.05 0 0 -0.05 18 824 cm\n0 0 11180 16120 re W n\n1 j\n"
             "0 0 1 rg\nBT /F0 200 Tf\n1 0 0 -1 1000 2000 Tm\n0 0 Td <0024> Tj\n"
             "110.5 0 Td <0025> Tj\nET\n"
             // A quarter turn counterclockwise as seen: along the text is up the page.
@@ -96,7 +96,7 @@ TEST(PdfDocument, GlyphsAreShownTurnedAndStretchedInTextSpace) {
 }
 
 TEST(PdfDocument, OutlinesAreFilledWithTheirCurves) {
-  PdfDocument page(100, 100, 0, 0);
+  PdfDocument page(100, 100, 0, 0, 100, 100);
   page.SetStroke(kBlue, 2, true, DrawStyle::Solid);
   page.MoveTo(0, 0);
   page.LineTo(5, 5);  // an open path is stroked before the outline
@@ -108,7 +108,7 @@ TEST(PdfDocument, OutlinesAreFilledWithTheirCurves) {
 }
 
 TEST(PdfDocument, TheFileCrossReferencesEveryObjectAndDescribesItsFonts) {
-  PdfDocument page(595, 842, 18, 18);
+  PdfDocument page(595, 842, 18, 18, 559, 806);
   PdfFontProgram truetype{"Liberation Sans-Bold!", std::string(5000, 'x'), false};
   PdfFontProgram cff{"Outlined", std::string(300, 'y'), true};
   const int a = page.AddFont(truetype), b = page.AddFont(cff);
@@ -149,7 +149,7 @@ TEST(PdfDocument, TheFileCrossReferencesEveryObjectAndDescribesItsFonts) {
 }
 
 TEST(PdfDocument, NumbersAreShortAndExact) {
-  PdfDocument page(100, 100, 0, 0);
+  PdfDocument page(100, 100, 0, 0, 100, 100);
   page.SetStroke(0, 0.3333333, true, DrawStyle::Solid);
   page.MoveTo(-0.25, 2.0004);
   page.LineTo(1e9, -7.1250);
