@@ -156,8 +156,13 @@ int RunHeadless(const CommandLine& cl) {
   const bool bmp =
       cl.output.size() >= 4 &&
       QString::fromStdString(cl.output.substr(cl.output.size() - 4)).toLower() == ".bmp";
-  if (!surface.save(QString::fromLocal8Bit(cl.output.c_str()), bmp ? "BMP" : "PNG")) {
-    std::cerr << "plenmar-view: cannot write " << cl.output << "\n";
+  // Written whole beside the target and then put in its place, so a failure leaves it as it was.
+  QSaveFile file(QString::fromLocal8Bit(cl.output.c_str()));
+  if (!file.open(QIODevice::WriteOnly) || !surface.save(&file, bmp ? "BMP" : "PNG") ||
+      !file.commit()) {
+    const QString why = file.errorString();
+    std::cerr << "plenmar-view: cannot write " << cl.output
+              << (why.isEmpty() ? std::string() : ": " + why.toLocal8Bit().toStdString()) << "\n";
     return 1;
   }
   return 0;

@@ -70,6 +70,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 : a == "--render" ? CommandLine::Mode::Render
                                   : CommandLine::Mode::Print;
       if (!value(cl.file)) return Error(a + " needs a FILE");
+      // "--print -o x.pdf a.geo" names the drawing after the options; say so plainly.
+      for (const char* option : {"-o", "--size", "--fit", "--portrait", "--no-heading"})
+        if (cl.file == option)
+          return Error(a + " needs the drawing first: " + a + " FILE " + option);
       continue;
     }
     if (a == "--thumbnail") {

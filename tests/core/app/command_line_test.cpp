@@ -33,6 +33,14 @@ TEST(ParseCommandLine, PrintRefusals) {
     EXPECT_EQ(ParseCommandLine(args).mode, CommandLine::Mode::UsageError) << args[0];
 }
 
+TEST(ParseCommandLine, ADrawingNamedAfterTheOptionsIsCalledOut) {
+  const CommandLine cl = ParseCommandLine({"--print", "-o", "out.pdf", "a.geo"});
+  EXPECT_EQ(cl.mode, CommandLine::Mode::UsageError);
+  EXPECT_EQ(cl.error, "--print needs the drawing first: --print FILE -o");
+  EXPECT_EQ(ParseCommandLine({"--render", "--size", "10x10", "a.geo", "-o", "a.png"}).error,
+            "--render needs the drawing first: --render FILE --size");
+}
+
 TEST(ParseCommandLine, ThumbnailTakesSizeDrawingAndPicture) {
   const CommandLine cl = ParseCommandLine({"--thumbnail", "256", "/d/a b.GEO", "/t/out"});
   EXPECT_EQ(cl.mode, CommandLine::Mode::Thumbnail);
