@@ -53,7 +53,13 @@ int PdfFonts::FontFor(const QRawFont& raw) {
   const auto known = numbers_.constFind(key);
   if (known != numbers_.constEnd()) return *known;
   PdfFontProgram font;
-  const QByteArray file = FontFileOf(raw, &font.cff);
+  // The face's licence: no embedding, or bitmaps only, leaves its texts to outlines; "no
+  // subsetting" keeps it whole.
+  const QByteArray os2 = raw.fontTable("OS/2");
+  const quint16 fsType = os2.size() >= 10 ? qFromBigEndian<quint16>(os2.constData() + 8) : 0;
+  const bool embeddable = (fsType & 0x000F) != 2 && (fsType & 0x0200) == 0;
+  font.subsettable = (fsType & 0x0100) == 0;
+  const QByteArray file = embeddable ? FontFileOf(raw, &font.cff) : QByteArray();
   if (file.isEmpty()) {
     numbers_.insert(key, -1);
     return -1;
@@ -76,8 +82,10 @@ int PdfFonts::FontFor(const QRawFont& raw) {
   const int number = page_.AddFont(std::move(font));
   numbers_.insert(key, number);
   metrics_.resize(number + 1);
-  metrics_[number] = {unitsPerEm, static_cast<quint16>(Signed16(raw.fontTable("hhea"), 34)),
-                      raw.fontTable("hmtx")};
+  metrics_[number] = {unitsPerEm,
+                      static_cast<quint16>(Signed16(raw.fontTable("hhea"), 34)),
+                      raw.fontTable("hmtx"),
+                      {}};
   return number;
 }
 
@@ -91,21 +99,38 @@ double PdfFonts::DesignAdvance(int font, quint32 glyph) const {
   return qFromBigEndian<quint16>(m.hmtx.constData() + at) / m.unitsPerEm;
 }
 
-void PdfFonts::Describe(int font, const QRawFont& raw, const QList<quint32>& glyphs,
+bool PdfFonts::Describe(int font, const QRawFont& raw, const QList<quint32>& glyphs,
                         const QString& text) {
-  if (font < 0 || glyphs.isEmpty()) return;
-  // Which character each glyph shows: the face's own glyph for each character of the text.
-  QHash<quint32, std::u32string> shows;
-  for (char32_t c : text.toStdU32String()) {
-    const QList<quint32> own = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
-    if (own.size() == 1 && !shows.contains(own[0])) shows.insert(own[0], std::u32string(1, c));
+  if (font < 0 || font >= metrics_.size()) return true;
+  Metrics& m = metrics_[font];
+  QHash<quint32, char32_t> shows;
+  bool looked = false;
+  bool mapped = true;
+  for (quint32 g : glyphs) {
+    auto known = m.described.constFind(g);
+    if (known == m.described.constEnd()) {
+      if (!looked) {
+        // Which character each glyph shows: the face's own glyph for each character.
+        const std::u32string chars = text.toStdU32String();
+        QList<quint32> own(text.size());
+        int count = static_cast<int>(own.size());
+        if (raw.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), own.data(),
+                                     &count)) {
+          for (int i = 0; i < count && i < static_cast<int>(chars.size()); ++i)
+            if (!shows.contains(own[i])) shows.insert(own[i], chars[static_cast<size_t>(i)]);
+        }
+        looked = true;
+      }
+      const auto c = shows.constFind(g);
+      const std::u32string shown = c == shows.constEnd() ? std::u32string() : std::u32string(1, *c);
+      // The file's own widths: a stretch is applied to them where the glyphs are shown.
+      page_.DescribeGlyph(font, static_cast<uint16_t>(g),
+                          std::round(DesignAdvance(font, g) * 10000) / 10, shown);
+      known = m.described.insert(g, !shown.empty());
+    }
+    mapped = mapped && *known;
   }
-  for (qsizetype i = 0; i < glyphs.size(); ++i) {
-    // The file's own widths: a stretch is applied to them where the glyphs are shown.
-    page_.DescribeGlyph(font, static_cast<uint16_t>(glyphs[i]),
-                        std::round(DesignAdvance(font, glyphs[i]) * 10000) / 10,
-                        shows.value(glyphs[i]));
-  }
+  return mapped;
 }
 
 }  // namespace plenmar

@@ -17,8 +17,8 @@ class PdfFonts {
   // texts are then drawn as outlines).
   int FontFor(const QRawFont& raw);
   // Records the glyphs' widths and, for copying text out of the file, the characters of
-  // `text` they show.
-  void Describe(int font, const QRawFont& raw, const QList<quint32>& glyphs, const QString& text);
+  // `text` they show; false when some glyph shows no one character (a ligature).
+  bool Describe(int font, const QRawFont& raw, const QList<quint32>& glyphs, const QString& text);
   // A glyph's advance as the face's file gives it, in ems (a stretch Qt makes is not in it).
   double DesignAdvance(int font, quint32 glyph) const;
 
@@ -29,6 +29,7 @@ class PdfFonts {
     double unitsPerEm = 1000;
     int longMetrics = 0;  // advances stored in the horizontal metrics
     QByteArray hmtx;
+    QHash<quint32, bool> described;  // glyph to whether it stands for a character
   };
   QList<Metrics> metrics_;  // by the page's number
 };

@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QTransform>
 #include <cmath>
 #include <exception>
 
@@ -23,6 +24,7 @@ namespace {
 // Streams are compressed for speed: a drawing's page is megabytes of operators.
 constexpr int kCompressionLevel = 1;
 constexpr size_t kMostTexts = 8192;
+constexpr int kLargestLaidOut = 4096;
 
 void AppendOutline(std::vector<PdfDocument::PathPart>& parts, const QPainterPath& path) {
   for (int i = 0; i < path.elementCount(); ++i) {
@@ -159,8 +161,18 @@ const PdfPrinter::LaidText& PdfPrinter::Laid(const QString& text, const QFont& f
   const auto known = texts_.find(key);
   if (known != texts_.end()) return known->second;
   if (texts_.size() >= kMostTexts) texts_.clear();
+  // Qt lays out no face beyond some ten thousand pixels; larger texts are laid out smaller and
+  // scaled up, a PDF font size knowing no such bound.
+  QFont laidFont = font;
+  double scale = 1;
+  if (font.pixelSize() > kLargestLaidOut) {
+    scale = font.pixelSize() / static_cast<double>(kLargestLaidOut);
+    laidFont.setPixelSize(kLargestLaidOut);
+  }
   LaidText laid;
-  QTextLayout layout(text, font);
+  laid.text = text.toStdU16String();
+  laid.ascent = QFontMetricsF(laidFont).ascent() * scale;
+  QTextLayout layout(text, laidFont);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
@@ -169,39 +181,40 @@ const PdfPrinter::LaidText& PdfPrinter::Laid(const QString& text, const QFont& f
   if (line.isValid()) line.setLineWidth(1e6);
   layout.endLayout();
   const double baseline = line.isValid() ? line.ascent() : 0;
-  const bool stretched = font.stretch() != 0 && font.stretch() != 100;
   for (const QGlyphRun& run : layout.glyphRuns()) {
     const QRawFont raw = run.rawFont();
     const QList<quint32> ids = run.glyphIndexes();
     const QList<QPointF> at = run.positions();
-    if (ids.isEmpty()) continue;
+    if (!raw.isValid() || ids.isEmpty()) continue;
     TextRun r;
     r.font = fonts_->FontFor(raw);
-    r.size = raw.pixelSize();
+    r.size = raw.pixelSize() * scale;
     if (r.font < 0) {
-      // A face without a font file to embed: its glyphs are drawn as their outlines.
+      // A face that has no font file, or may not be embedded: its glyphs are drawn as outlines.
+      QTransform toPage;
+      toPage.scale(scale, scale);
       for (qsizetype i = 0; i < ids.size(); ++i)
-        AppendOutline(r.outline, raw.pathForGlyph(ids[i]).translated(at.value(i).x(),
-                                                                     at.value(i).y() - baseline));
-      laid.push_back(std::move(r));
+        AppendOutline(r.outline, toPage.map(raw.pathForGlyph(ids[i]).translated(
+                                     at.value(i).x(), at.value(i).y() - baseline)));
+      laid.actualText = true;
+      laid.runs.push_back(std::move(r));
       continue;
     }
-    fonts_->Describe(r.font, raw, ids, text);
+    // Ligatures stand for several characters: the text then goes with the glyphs.
+    if (!fonts_->Describe(r.font, raw, ids, text)) laid.actualText = true;
     for (qsizetype i = 0; i < ids.size(); ++i)
-      r.glyphs.push_back(
-          {static_cast<uint16_t>(ids[i]), at.value(i).x(), at.value(i).y() - baseline});
-    if (stretched) {
-      // A stretch the face has no width for is made by widening the glyphs' shapes: the laid
-      // out advances against those of the face's file tell.
-      double natural = 0;
-      for (qsizetype i = 0; i + 1 < ids.size(); ++i)
-        natural += fonts_->DesignAdvance(r.font, ids[i]) * raw.pixelSize();
-      const double ratio = ids.size() > 1 && natural > 0
-                               ? (at.last().x() - at.first().x()) / natural
-                               : font.stretch() / 100.0;
-      if (std::fabs(ratio - 1) > 0.005) r.stretch = ratio;
+      r.glyphs.push_back({static_cast<uint16_t>(ids[i]), at.value(i).x() * scale,
+                          (at.value(i).y() - baseline) * scale});
+    // A stretch the face has no width for Qt makes by widening the glyphs: their advances in
+    // the face Qt drew with, against those of the face's file, tell by how much.
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(ids);
+    double drawn = 0, natural = 0;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+      drawn += advances.value(i).x();
+      natural += fonts_->DesignAdvance(r.font, ids[i]) * raw.pixelSize();
     }
-    laid.push_back(std::move(r));
+    if (natural > 0 && std::fabs(drawn / natural - 1) > 0.005) r.stretch = drawn / natural;
+    laid.runs.push_back(std::move(r));
   }
   return texts_.emplace(key, std::move(laid)).first->second;
 }
@@ -209,7 +222,8 @@ const PdfPrinter::LaidText& PdfPrinter::Laid(const QString& text, const QFont& f
 void PdfPrinter::Show(const LaidText& laid, double x, double y, double degrees, Colour colour) {
   const double a = degrees * 3.14159265358979323846 / 180.0;
   const double c = std::cos(a), s = std::sin(a);
-  for (const TextRun& run : laid) {
+  if (laid.actualText) page_->BeginActualText(laid.text);
+  for (const TextRun& run : laid.runs) {
     if (run.font >= 0) {
       page_->ShowGlyphs(run.font, run.size, x, y, degrees, run.stretch, run.glyphs, colour);
       continue;
@@ -225,6 +239,7 @@ void PdfPrinter::Show(const LaidText& laid, double x, double y, double degrees, 
     }
     page_->FillPath(parts, colour);
   }
+  if (laid.actualText) page_->EndActualText();
 }
 
 void PdfPrinter::TextOut(int x, int y, const std::string& text, const LogFont& font,
@@ -234,7 +249,7 @@ void PdfPrinter::TextOut(int x, int y, const std::string& text, const LogFont& f
   const std::string key = std::to_string(font.height) + ',' + std::to_string(font.width) + ',' +
                           std::to_string(font.weight) + ',' + font.face + '\n' + text;
   const LaidText& laid = Laid(FromCodePage(text), f, key);
-  const double ascent = QFontMetricsF(f).ascent();
+  const double ascent = laid.ascent;
   // The text's top-left corner is given; glyphs stand on the baseline an ascent below it.
   const double degrees = font.escapement / 10.0;
   const double a = degrees * 3.14159265358979323846 / 180.0;
@@ -271,12 +286,15 @@ bool PdfPrinter::EndDoc() {
             QString("%1 %2").arg(kProgramName, kProgramVersion).toStdU16String(),
             QDateTime::currentDateTimeUtc().toString("'D:'yyyyMMddHHmmss'Z'").toStdString(),
             kCompressionLevel);
-        if (file_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                static_cast<qint64>(bytes.size()) &&
-            file_->commit()) {
+        // The reason is taken before commit, which cancels a failed file and forgets why.
+        const bool written = file_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                             static_cast<qint64>(bytes.size());
+        const QString why = file_->errorString();
+        if (written && file_->commit()) {
           delivered = true;
         } else {
-          Fail(QString("Cannot write %1: %2").arg(outputPath_, file_->errorString()));
+          Fail(QString("Cannot write %1: %2")
+                   .arg(outputPath_, written ? file_->errorString() : why));
         }
       } catch (const std::exception& e) {
         Fail(QString::fromStdString(e.what()));

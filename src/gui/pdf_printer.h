@@ -73,7 +73,12 @@ class PdfPrinter : public PrinterBase {
     std::vector<PdfGlyph> glyphs;
     std::vector<PdfDocument::PathPart> outline;
   };
-  using LaidText = std::vector<TextRun>;
+  struct LaidText {
+    std::vector<TextRun> runs;
+    double ascent = 0;        // of the font asked for, as a QPainter places text by
+    bool actualText = false;  // glyphs that do not each stand for one character
+    std::u16string text;
+  };
 
   // The page, opened with the file at the first output; null after a failure.
   PdfDocument* Page();

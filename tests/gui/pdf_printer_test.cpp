@@ -1,6 +1,7 @@
 // The PDF printer's own file: faces rebuilt for embedding load as the same faces, a turned and
 // a stretched text read back as text, and a file is whole or absent on every path.
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainterPath>
 #include <QProcess>
 #include <QRawFont>
@@ -77,6 +78,38 @@ class PdfPrinterTest : public QObject {
     const QString text = PdfText(dir.filePath("t.pdf"));
     for (const char* want : {"HEADING-LINE", "Plain words", "Upwards", "NARROWTEXT"})
       QVERIFY2(text.contains(want), qPrintable(want + QString(" not in: ") + text));
+  }
+
+  void hugeTextsAreShownAndLigaturesReadBackAsText() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils missing");
+    QTemporaryDir dir;
+    PdfPrinter printer;
+    printer.setOutputPath(dir.filePath("t.pdf"));
+    QVERIFY(printer.BeginJob("drawing.geo"));
+    LogFont huge;
+    huge.height = -20000;  // some 64 inches on the page, beyond what Qt lays out
+    printer.TextOut(0, 0, "BIG", huge, 0);
+    const bool ligatures = QFontDatabase::families().contains("DejaVu Sans");
+    LogFont joined;
+    joined.height = -40;
+    joined.face = "DejaVu Sans";
+    if (ligatures) printer.TextOut(300, 300, "office fill flow", joined, 0);
+    QVERIFY(printer.EndDoc());
+    // The big text is shown at its full size (20000 printer pixels are 96000 twips), though
+    // it runs off the page and so cannot be read back.
+    QFile file(dir.filePath("t.pdf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    const qsizetype start = pdf.indexOf("stream\n", pdf.indexOf("4 0 obj")) + 7;
+    const QByteArray packed = pdf.mid(start, pdf.indexOf("\nendstream", start) - start);
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(1u << 24, sized.data());
+    const QByteArray page = qUncompress(sized + packed);
+    QVERIFY2(page.contains(" 96000 Tf"), page.left(400).constData());
+    if (ligatures) {
+      const QString text = PdfText(dir.filePath("t.pdf"));
+      QVERIFY2(text.contains("office fill flow"), qPrintable(text));
+    }
   }
 
   void aFileIsWholeOrAbsentOnEveryPath() {

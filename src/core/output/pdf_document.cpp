@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,9 @@ namespace {
 constexpr double kPointsPerTwip = 0.05;
 
 void AppendNumber(std::string& out, double v) {
+  // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
+  if (!std::isfinite(v)) v = 0;
+  v = std::clamp(v, -1e15, 1e15);
   char buf[40];
   const double rounded = std::round(v);
   std::to_chars_result r;
@@ -294,6 +298,16 @@ void PdfDocument::SetFill(Colour colour) {
   fillColour_ = colour;
 }
 
+void PdfDocument::BeginActualText(const std::u16string& text) {
+  EndPath();
+  content_ += "/Span <</ActualText " + TextString(text) + ">> BDC\n";
+}
+
+void PdfDocument::EndActualText() {
+  EndPath();
+  Op("EMC");
+}
+
 void PdfDocument::FillPath(const std::vector<PathPart>& parts, Colour colour) {
   if (parts.empty()) return;
   EndPath();
@@ -368,7 +382,8 @@ std::string PdfDocument::Finish(const std::u16string& title, const std::u16strin
     // TrueType outlines are cut down to the glyphs shown; the name then says it is a subset.
     std::set<uint16_t> shown;
     for (const auto& [id, advance] : f.widths) shown.insert(id);
-    const std::string program = p.cff ? p.program : SubsetTrueType(p.program, shown);
+    const std::string program =
+        p.cff || !p.subsettable ? p.program : SubsetTrueType(p.program, shown);
     const std::string name =
         (program.size() < p.program.size() ? SubsetTag(shown, p.baseName) : std::string()) +
         FontName(p.baseName);

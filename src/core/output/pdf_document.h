@@ -19,6 +19,7 @@ struct PdfFontProgram {
       baseName;         // the PostScript name; characters outside A-Z, a-z, 0-9 and '-' are dropped
   std::string program;  // the font file (an sfnt: TrueType, or OpenType with CFF outlines)
   bool cff = false;     // CFF outlines: embedded as OpenType
+  bool subsettable = true;  // the licence lets the face be cut down to the glyphs shown
   std::array<double, 4> bbox{0, 0, 1000, 1000};
   double ascent = 800;
   double descent = -200;
@@ -67,6 +68,10 @@ class PdfDocument {
   // `stretch` widens (above 1) or narrows the glyphs' shapes; their places stay as given.
   void ShowGlyphs(int font, double size, double x, double y, double degrees, double stretch,
                   const std::vector<PdfGlyph>& glyphs, Colour colour);
+  // What the glyphs shown until EndActualText stand for, where they do not each map to one
+  // character (ligatures, outlines).
+  void BeginActualText(const std::u16string& text);
+  void EndActualText();
   // Fills an outline given as its parts: 'm' and 'l' take one point, 'c' three.
   struct PathPart {
     char op = 'm';

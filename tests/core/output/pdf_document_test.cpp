@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 
@@ -153,7 +154,13 @@ TEST(PdfDocument, NumbersAreShortAndExact) {
   page.SetStroke(0, 0.3333333, true, DrawStyle::Solid);
   page.MoveTo(-0.25, 2.0004);
   page.LineTo(1e9, -7.1250);
+  page.LineTo(std::nan(""), 1e300);  // never a token a reader refuses
+  page.BeginActualText(u"ffi");
+  page.EndActualText();
   const std::string content = Content(page);
+  EXPECT_NE(content.find("0 1000000000000000 l\n"), std::string::npos) << content;
+  EXPECT_NE(content.find("/Span <</ActualText <FEFF006600660069>>> BDC\nEMC\n"), std::string::npos)
+      << content;
   EXPECT_NE(content.find("0.333 w\n"), std::string::npos) << content;
   EXPECT_NE(content.find("-0.25 2 m\n1000000000 -7.125 l\n"), std::string::npos) << content;
 }
