@@ -18,6 +18,7 @@ namespace plenmar {
 namespace {
 
 constexpr double kPointsPerTwip = 0.05;
+constexpr size_t kPieceBytes = size_t{1} << 20;
 
 void AppendNumber(std::string& out, double v) {
   // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
@@ -114,12 +115,30 @@ class ObjectWriter {
   // writes of it costs memory.
   void CompressedStream(int number, const std::string& dictionary, const std::string& data,
                         int level) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::unique_ptr<Bytef[]> packed(new Bytef[size]);
-    if (compress2(packed.get(), &size, reinterpret_cast<const Bytef*>(data.data()),
-                  static_cast<uLong>(data.size()), level) != Z_OK) {
-      throw std::runtime_error("The page could not be compressed.");
+    CompressedStream(number, dictionary, std::vector<const std::string*>{&data}, level);
+  }
+  // The same of data in pieces, compressed as one stream.
+  void CompressedStream(int number, const std::string& dictionary,
+                        const std::vector<const std::string*>& pieces, int level) {
+    size_t total = 0;
+    for (const std::string* piece : pieces) total += piece->size();
+    const uLong bound = compressBound(static_cast<uLong>(total));
+    std::unique_ptr<Bytef[]> packed(new Bytef[bound]);
+    z_stream z{};
+    if (deflateInit(&z, level) != Z_OK) throw std::runtime_error("zlib could not start.");
+    z.next_out = packed.get();
+    z.avail_out = static_cast<uInt>(bound);
+    int rc = Z_OK;
+    for (size_t i = 0; i <= pieces.size() && rc == Z_OK; ++i) {
+      const bool last = i == pieces.size();
+      z.next_in = last ? nullptr : reinterpret_cast<Bytef*>(const_cast<char*>(pieces[i]->data()));
+      z.avail_in = last ? 0 : static_cast<uInt>(pieces[i]->size());
+      rc = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+      if (!last && rc == Z_OK && z.avail_in != 0) rc = Z_BUF_ERROR;
     }
+    const size_t size = z.total_out;
+    deflateEnd(&z);
+    if (rc != Z_STREAM_END) throw std::runtime_error("The page could not be compressed.");
     Begin(number);
     out_ += "<< " + dictionary + " /Length " + std::to_string(size) + " >>\nstream\n";
     out_.append(reinterpret_cast<const char*>(packed.get()), size);
@@ -173,7 +192,7 @@ std::string ToUnicodeCMap(const std::map<uint16_t, std::u32string>& texts) {
 PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double topPt,
                          double areaWidthPt, double areaHeightPt)
     : width_(widthPt), height_(heightPt), left_(leftPt), top_(topPt) {
-  content_.reserve(1 << 20);
+  content_.reserve(kPieceBytes + 4096);
   // Twips from the printable area's corner, y down; joins are always round.
   Number(kPointsPerTwip), Number(0), Number(0), Number(-kPointsPerTwip), Number(left_),
       Number(height_ - top_);
@@ -192,6 +211,13 @@ void PdfDocument::Number(double v) {
 void PdfDocument::Op(const char* op) {
   content_ += op;
   content_ += '\n';
+  // Full pieces are put by, never copied as the page grows.
+  if (content_.size() >= kPieceBytes) {
+    filled_ += content_.size();
+    full_.push_back(std::move(content_));
+    content_ = std::string();
+    content_.reserve(kPieceBytes + 4096);
+  }
 }
 
 void PdfDocument::EndPath() {
@@ -354,7 +380,7 @@ std::string PdfDocument::Finish(const std::u16string& title, const std::u16strin
                                 const std::string& creationDate, int level) {
   EndPath();
   bool anyCff = false;
-  size_t room = compressBound(static_cast<uLong>(content_.size())) + 65536;
+  size_t room = compressBound(static_cast<uLong>(ContentSize())) + 65536;
   for (const Font& f : fonts_) {
     anyCff = anyCff || f.program.cff;
     room += compressBound(static_cast<uLong>(f.program.program.size())) + 65536;
@@ -370,8 +396,14 @@ std::string PdfDocument::Finish(const std::u16string& title, const std::u16strin
   w.Dictionary(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Num(width_) + ' ' +
                       Num(height_) + "] /Resources << /Font << " + fontRefs +
                       ">> >> /Contents 4 0 R >>");
-  w.CompressedStream(4, "/Filter /FlateDecode", content_, level);
-  std::string().swap(content_);  // the page's operators are in the file now
+  std::vector<const std::string*> pieces;
+  for (const std::string& piece : full_) pieces.push_back(&piece);
+  pieces.push_back(&content_);
+  w.CompressedStream(4, "/Filter /FlateDecode", pieces, level);
+  // The page's operators are in the file now.
+  std::vector<std::string>().swap(full_);
+  filled_ = 0;
+  std::string().swap(content_);
   w.Dictionary(5, "<< /Title " + TextString(title) + " /Creator " + TextString(creator) +
                       " /Producer " + TextString(creator) + " /CreationDate (" + creationDate +
                       ") >>");

@@ -79,7 +79,7 @@ class PdfDocument {
   };
   void FillPath(const std::vector<PathPart>& parts, Colour colour);
 
-  size_t ContentSize() const { return content_.size(); }
+  size_t ContentSize() const { return filled_ + content_.size(); }
 
   // The whole file, once: the page's operators go into it. `level` is zlib's compression
   // level for the streams.
@@ -99,7 +99,9 @@ class PdfDocument {
   void SetFill(Colour colour);
 
   double width_, height_, left_, top_;
-  std::string content_;
+  std::string content_;            // the page's operators being written
+  std::vector<std::string> full_;  // and those before, in pieces
+  size_t filled_ = 0;              // bytes in full_
   std::vector<Font> fonts_;
   bool pathOpen_ = false;
   // The pen as the content last set it; -1 when never set.

@@ -149,6 +149,30 @@ TEST(PdfDocument, TheFileCrossReferencesEveryObjectAndDescribesItsFonts) {
   }
 }
 
+TEST(PdfDocument, APageOfManyMegabytesIsOneWholeStream) {
+  PdfDocument page(100, 100, 0, 0, 100, 100);
+  page.SetStroke(0, 1, true, DrawStyle::Solid);
+  constexpr int kLines = 300000;  // some 6 MB of operators, written in pieces
+  for (int i = 0; i < kLines; ++i) {
+    page.MoveTo(i, 1);
+    page.LineTo(i, 12345);
+  }
+  const std::string file = page.Finish(u"t", u"c", "D:20260101000000Z", 1);
+  std::string content(size_t{16} << 20, '\0');
+  const Stream stream = StreamOf(file, 4);
+  uLongf size = content.size();
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(content.data()), &size,
+                       reinterpret_cast<const Bytef*>(stream.data.data()), stream.data.size()),
+            Z_OK);
+  content.resize(size);
+  size_t lines = 0;
+  for (size_t at = content.find(" 12345 l\n"); at != std::string::npos;
+       at = content.find(" 12345 l\n", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, size_t{kLines});
+  EXPECT_NE(content.find("\n299999 1 m\n299999 12345 l\nS\n"), std::string::npos);
+}
+
 TEST(PdfDocument, NumbersAreShortAndExact) {
   PdfDocument page(100, 100, 0, 0, 100, 100);
   page.SetStroke(0, 0.3333333, true, DrawStyle::Solid);
