@@ -110,7 +110,7 @@ PdfDocument* PdfPrinter::Page() {
   const QRectF full = layout_.fullRect(QPageLayout::Point);
   const QRectF paint = layout_.paintRect(QPageLayout::Point);
   page_ = std::make_unique<PdfDocument>(full.width(), full.height(), paint.left(), paint.top(),
-                                        paint.width(), paint.height());
+                                        paint.width(), paint.height(), kCompressionLevel);
   fonts_ = std::make_unique<PdfFonts>(*page_);
   return page_.get();
 }
@@ -284,8 +284,7 @@ bool PdfPrinter::EndDoc() {
         const std::string bytes = page_->Finish(
             QFileInfo(outputPath_).completeBaseName().toStdU16String(),
             QString("%1 %2").arg(kProgramName, kProgramVersion).toStdU16String(),
-            QDateTime::currentDateTimeUtc().toString("'D:'yyyyMMddHHmmss'Z'").toStdString(),
-            kCompressionLevel);
+            QDateTime::currentDateTimeUtc().toString("'D:'yyyyMMddHHmmss'Z'").toStdString());
         // The reason is taken before commit, which cancels a failed file and forgets why.
         const bool written = file_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                              static_cast<qint64>(bytes.size());

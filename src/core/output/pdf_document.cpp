@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace plenmar {
 
@@ -115,33 +116,19 @@ class ObjectWriter {
   // writes of it costs memory.
   void CompressedStream(int number, const std::string& dictionary, const std::string& data,
                         int level) {
-    CompressedStream(number, dictionary, std::vector<const std::string*>{&data}, level);
-  }
-  // The same of data in pieces, compressed as one stream.
-  void CompressedStream(int number, const std::string& dictionary,
-                        const std::vector<const std::string*>& pieces, int level) {
-    size_t total = 0;
-    for (const std::string* piece : pieces) total += piece->size();
-    const uLong bound = compressBound(static_cast<uLong>(total));
-    std::unique_ptr<Bytef[]> packed(new Bytef[bound]);
-    z_stream z{};
-    if (deflateInit(&z, level) != Z_OK) throw std::runtime_error("zlib could not start.");
-    z.next_out = packed.get();
-    z.avail_out = static_cast<uInt>(bound);
-    int rc = Z_OK;
-    for (size_t i = 0; i <= pieces.size() && rc == Z_OK; ++i) {
-      const bool last = i == pieces.size();
-      z.next_in = last ? nullptr : reinterpret_cast<Bytef*>(const_cast<char*>(pieces[i]->data()));
-      z.avail_in = last ? 0 : static_cast<uInt>(pieces[i]->size());
-      rc = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-      if (!last && rc == Z_OK && z.avail_in != 0) rc = Z_BUF_ERROR;
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::unique_ptr<Bytef[]> packed(new Bytef[size]);
+    if (compress2(packed.get(), &size, reinterpret_cast<const Bytef*>(data.data()),
+                  static_cast<uLong>(data.size()), level) != Z_OK) {
+      throw std::runtime_error("The page could not be compressed.");
     }
-    const size_t size = z.total_out;
-    deflateEnd(&z);
-    if (rc != Z_STREAM_END) throw std::runtime_error("The page could not be compressed.");
+    Stream(number, dictionary, std::string_view(reinterpret_cast<const char*>(packed.get()), size));
+  }
+  // A stream of data compressed already.
+  void Stream(int number, const std::string& dictionary, std::string_view packed) {
     Begin(number);
-    out_ += "<< " + dictionary + " /Length " + std::to_string(size) + " >>\nstream\n";
-    out_.append(reinterpret_cast<const char*>(packed.get()), size);
+    out_ += "<< " + dictionary + " /Length " + std::to_string(packed.size()) + " >>\nstream\n";
+    out_.append(packed);
     out_ += "\nendstream\nendobj\n";
   }
 
@@ -190,8 +177,8 @@ std::string ToUnicodeCMap(const std::map<uint16_t, std::u32string>& texts) {
 }  // namespace
 
 PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double topPt,
-                         double areaWidthPt, double areaHeightPt)
-    : width_(widthPt), height_(heightPt), left_(leftPt), top_(topPt) {
+                         double areaWidthPt, double areaHeightPt, int level)
+    : width_(widthPt), height_(heightPt), left_(leftPt), top_(topPt), level_(level) {
   content_.reserve(kPieceBytes + 4096);
   // Twips from the printable area's corner, y down; joins are always round.
   Number(kPointsPerTwip), Number(0), Number(0), Number(-kPointsPerTwip), Number(left_),
@@ -211,13 +198,39 @@ void PdfDocument::Number(double v) {
 void PdfDocument::Op(const char* op) {
   content_ += op;
   content_ += '\n';
-  // Full pieces are put by, never copied as the page grows.
-  if (content_.size() >= kPieceBytes) {
-    filled_ += content_.size();
-    full_.push_back(std::move(content_));
-    content_ = std::string();
-    content_.reserve(kPieceBytes + 4096);
+  // A full piece is compressed at once, and its room used again: the page is never held whole.
+  if (content_.size() >= kPieceBytes) Pack(false);
+}
+
+struct PdfDocument::Packer {
+  z_stream z{};
+  std::string packed;
+};
+
+void PdfDocument::Pack(bool last) {
+  if (!packer_) {
+    packer_ = std::make_unique<Packer>();
+    if (deflateInit(&packer_->z, level_) != Z_OK) throw std::runtime_error("zlib could not start.");
   }
+  z_stream& z = packer_->z;
+  std::string& out = packer_->packed;
+  z.next_in = reinterpret_cast<Bytef*>(content_.data());
+  z.avail_in = static_cast<uInt>(content_.size());
+  int rc = Z_OK;
+  do {
+    if (out.size() - z.total_out < 65536)
+      out.resize(out.size() + std::max<size_t>(65536, out.size() / 2));
+    z.next_out = reinterpret_cast<Bytef*>(out.data() + z.total_out);
+    z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+    rc = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+    if (rc == Z_STREAM_ERROR) throw std::runtime_error("The page could not be compressed.");
+  } while (last ? rc != Z_STREAM_END : (z.avail_in > 0 || z.avail_out == 0));
+  filled_ += content_.size();
+  content_.clear();
+}
+
+PdfDocument::~PdfDocument() {
+  if (packer_) deflateEnd(&packer_->z);
 }
 
 void PdfDocument::EndPath() {
@@ -377,10 +390,12 @@ void PdfDocument::ShowGlyphs(int font, double size, double x, double y, double d
 }
 
 std::string PdfDocument::Finish(const std::u16string& title, const std::u16string& creator,
-                                const std::string& creationDate, int level) {
+                                const std::string& creationDate) {
+  const int level = level_;
   EndPath();
   bool anyCff = false;
-  size_t room = compressBound(static_cast<uLong>(ContentSize())) + 65536;
+  size_t room = compressBound(static_cast<uLong>(content_.size())) + 65536 +
+                (packer_ ? packer_->z.total_out : 0);
   for (const Font& f : fonts_) {
     anyCff = anyCff || f.program.cff;
     room += compressBound(static_cast<uLong>(f.program.program.size())) + 65536;
@@ -396,13 +411,12 @@ std::string PdfDocument::Finish(const std::u16string& title, const std::u16strin
   w.Dictionary(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Num(width_) + ' ' +
                       Num(height_) + "] /Resources << /Font << " + fontRefs +
                       ">> >> /Contents 4 0 R >>");
-  std::vector<const std::string*> pieces;
-  for (const std::string& piece : full_) pieces.push_back(&piece);
-  pieces.push_back(&content_);
-  w.CompressedStream(4, "/Filter /FlateDecode", pieces, level);
+  Pack(true);
+  w.Stream(4, "/Filter /FlateDecode",
+           std::string_view(packer_->packed.data(), packer_->z.total_out));
   // The page's operators are in the file now.
-  std::vector<std::string>().swap(full_);
-  filled_ = 0;
+  deflateEnd(&packer_->z);
+  packer_.reset();
   std::string().swap(content_);
   w.Dictionary(5, "<< /Title " + TextString(title) + " /Creator " + TextString(creator) +
                       " /Producer " + TextString(creator) + " /CreationDate (" + creationDate +

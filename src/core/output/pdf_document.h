@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ class PdfDocument {
   // A page of `widthPt` by `heightPt` points whose drawing coordinates are twips from the
   // printable area's top-left corner, `leftPt` and `topPt` points in from the page's, y down.
   // What falls outside the printable area, `areaWidthPt` by `areaHeightPt`, is cut off.
+  // `level` is zlib's compression level for the file's streams.
   PdfDocument(double widthPt, double heightPt, double leftPt, double topPt, double areaWidthPt,
-              double areaHeightPt);
+              double areaHeightPt, int level = 1);
+  ~PdfDocument();
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
 
   // The pen of the strokes that follow; only what changed is written.
   void SetStroke(Colour colour, double width, bool roundCap, DrawStyle style);
@@ -81,10 +86,9 @@ class PdfDocument {
 
   size_t ContentSize() const { return filled_ + content_.size(); }
 
-  // The whole file, once: the page's operators go into it. `level` is zlib's compression
-  // level for the streams.
+  // The whole file, once: the page's operators go into it.
   std::string Finish(const std::u16string& title, const std::u16string& creator,
-                     const std::string& creationDate, int level);
+                     const std::string& creationDate);
 
  private:
   struct Font {
@@ -99,9 +103,12 @@ class PdfDocument {
   void SetFill(Colour colour);
 
   double width_, height_, left_, top_;
-  std::string content_;            // the page's operators being written
-  std::vector<std::string> full_;  // and those before, in pieces
-  size_t filled_ = 0;              // bytes in full_
+  std::string content_;  // the page's operators being written
+  size_t filled_ = 0;    // bytes of operators compressed already
+  int level_;
+  struct Packer;
+  std::unique_ptr<Packer> packer_;  // compresses the page's operators as they fill up
+  void Pack(bool last);
   std::vector<Font> fonts_;
   bool pathOpen_ = false;
   // The pen as the content last set it; -1 when never set.

@@ -48,7 +48,7 @@ Stream StreamOf(const std::string& file, int number) {
 }
 
 std::string Content(PdfDocument& page) {
-  const std::string file = page.Finish(u"t", u"c", "D:20260101000000Z", 6);
+  const std::string file = page.Finish(u"t", u"c", "D:20260101000000Z");
   return Inflate(StreamOf(file, 4).data);
 }
 
@@ -118,7 +118,7 @@ TEST(PdfDocument, TheFileCrossReferencesEveryObjectAndDescribesItsFonts) {
   page.DescribeGlyph(a, 900, 1000, U"\U0001F600");  // beyond the basic plane
   page.DescribeGlyph(a, 901, 500, U"");             // a glyph of no character
   page.DescribeGlyph(b, 5, 600, U"\u00D8");
-  const std::string file = page.Finish(u"br\u00E4cket", u"Viewer 1", "D:20260101000000Z", 1);
+  const std::string file = page.Finish(u"br\u00E4cket", u"Viewer 1", "D:20260101000000Z");
 
   ASSERT_EQ(file.rfind("%PDF-1.6\n", 0), 0u) << "OpenType outlines need version 1.6";
   EXPECT_NE(file.find("/Size 16 /Root 1 0 R /Info 5 0 R"), std::string::npos);
@@ -157,7 +157,7 @@ TEST(PdfDocument, APageOfManyMegabytesIsOneWholeStream) {
     page.MoveTo(i, 1);
     page.LineTo(i, 12345);
   }
-  const std::string file = page.Finish(u"t", u"c", "D:20260101000000Z", 1);
+  const std::string file = page.Finish(u"t", u"c", "D:20260101000000Z");
   std::string content(size_t{16} << 20, '\0');
   const Stream stream = StreamOf(file, 4);
   uLongf size = content.size();
