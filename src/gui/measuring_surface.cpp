@@ -9,6 +9,10 @@
 namespace plenmar {
 
 TextExtent MeasuringSurface::MeasureText(const std::string& text, const LogFont& lf) {
+  return measures_.Get(lf, text, [&] { return Measure(text, lf); });
+}
+
+TextExtent MeasuringSurface::Measure(const std::string& text, const LogFont& lf) {
   const auto key = std::make_tuple(lf.height, lf.width, lf.weight, lf.face);
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "measure_cache.h"
 #include "platform/surface.h"
 
 namespace plenmar {
@@ -37,7 +38,10 @@ class MeasuringSurface : public Surface {
   int width_, height_;
   int drawWidth_ = 1;
   int drawMode_ = kCopyPen;
+  TextExtent Measure(const std::string& text, const LogFont& lf);
+
   std::map<std::tuple<int, int, int, std::string>, QFont> fonts_;
+  MeasureCache measures_;
 };
 
 }  // namespace plenmar

@@ -55,7 +55,17 @@ QPen PrinterBase::PenFor(Colour colour, bool dot) const {
   return QPen(QBrush(QColor(ToQRgb(colour))), FromPixels(drawWidth_), style, cap, Qt::RoundJoin);
 }
 
+void PrinterBase::ForgetOtherResolutions() {
+  // Fonts and measures are in the device's pixels: another resolution takes them anew.
+  if (Resolution() == keptResolution_ && DeviceResolution() == keptDeviceResolution_) return;
+  fonts_.clear();
+  measures_ = MeasureCache();
+  keptResolution_ = Resolution();
+  keptDeviceResolution_ = DeviceResolution();
+}
+
 const QFont& PrinterBase::FontFor(const LogFont& lf) {
+  ForgetOtherResolutions();
   const auto key = std::make_tuple(lf.height, lf.width, lf.weight, lf.face);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
@@ -69,6 +79,11 @@ const QFont& PrinterBase::FontFor(const LogFont& lf) {
 }
 
 TextExtent PrinterBase::MeasureText(const std::string& text, const LogFont& font) {
+  ForgetOtherResolutions();
+  return measures_.Get(font, text, [&] { return Measure(text, font); });
+}
+
+TextExtent PrinterBase::Measure(const std::string& text, const LogFont& font) {
   const QFontMetricsF m(FontFor(font));
   const double toPixels = static_cast<double>(Resolution()) / DeviceResolution();
   return {static_cast<int>(std::lround(m.horizontalAdvance(FromCodePage(text)) * toPixels)),

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "measure_cache.h"
 #include "platform/printer.h"
 
 namespace plenmar {
@@ -80,7 +81,13 @@ class PrinterBase : public Printer {
   int drawMode_ = kCopyPen;
   std::string fontName_ = "Arial";
   bool underline_ = false;
+  TextExtent Measure(const std::string& text, const LogFont& font);
+  void ForgetOtherResolutions();
+
   std::map<std::tuple<int, int, int, std::string>, QFont> fonts_;
+  MeasureCache measures_;
+  int keptResolution_ = 0;  // of the fonts and measures kept
+  int keptDeviceResolution_ = 0;
 };
 
 }  // namespace plenmar

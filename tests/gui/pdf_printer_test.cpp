@@ -112,6 +112,21 @@ class PdfPrinterTest : public QObject {
     }
   }
 
+  void measuresAreKeptPerFontAndText() {
+    PdfPrinter printer;
+    LogFont small, big;
+    small.height = -40;
+    big.height = -80;
+    const TextExtent a = printer.MeasureText("WWW", small);
+    const TextExtent b = printer.MeasureText("WWW", big);
+    const TextExtent c = printer.MeasureText("W", small);
+    QVERIFY(a.cx > 0);
+    QVERIFY2(std::abs(b.cx - 2 * a.cx) <= 2, qPrintable(QString("%1 %2").arg(a.cx).arg(b.cx)));
+    QVERIFY(c.cx < a.cx);
+    QCOMPARE(printer.MeasureText("WWW", small).cx, a.cx);
+    QCOMPARE(printer.MeasureText("WWW", big).cy, b.cy);
+  }
+
   void aFileIsWholeOrAbsentOnEveryPath() {
     QTemporaryDir dir;
     const QString target = dir.filePath("kept.pdf");
