@@ -6,11 +6,11 @@
 
 #include <QGuiApplication>
 
+#include "app/viewer.h"
 #include "image_surface.h"
 #include "platform/headless_ui.h"
 #include "platform/ui.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar::bench {
 

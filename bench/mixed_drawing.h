@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "viewer.h"
+#include "app/viewer.h"
 
 namespace plenmar::bench {
 

@@ -8,8 +8,8 @@
 
 #include "bench_support.h"
 #include "interact/pick_search.h"
-#include "interact/pointer_state.h"
 #include "mixed_drawing.h"
+#include "view/pointer_state.h"
 #include "view/zoom.h"
 
 namespace plenmar {
@@ -146,7 +146,7 @@ void BM_Pick(benchmark::State& state) {
       state.SkipWithError("the plain loop found another element");
     for (auto _ : state) benchmark::DoNotOptimize(NearestEnd(v.store, px, py));
   } else {
-    v.pointer.PickCommand = search == kAnalyse ? kPickAnalyse : kPickDistance;
+    v.picking.command = search == kAnalyse ? PickCommand::Analyse : PickCommand::Distance;
     PickSearch(v, scene.surface);
     if (!PickAsExpected(v, target, view, place)) state.SkipWithError("unexpected pick");
     for (auto _ : state) {

@@ -8,14 +8,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/file_commands.h"
+#include "app/viewer.h"
 #include "bench_support.h"
 #include "drawing_file.h"
 #include "image_surface.h"
-#include "model/file_commands.h"
 #include "platform/headless_ui.h"
+#include "view/drawing_sink.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 namespace {
@@ -63,7 +64,7 @@ void BM_ReadGeometryFile(benchmark::State& state) {
   for (auto _ : state) {
     bench::ViewerOnImage scene;
     std::string p = path;
-    ReadGeometryFile(scene.v, scene.surface, p);
+    ReadAndDraw(scene.v, scene.surface, p);
     benchmark::DoNotOptimize(scene.v.store.ElementCount);
   }
 }

@@ -2,7 +2,7 @@
 // messages and captions come from the table.
 #include "app/startup_settings.h"
 #include "fuzz_support.h"
-#include "model/geometry_reader.h"
+#include "view/drawing_sink.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace plenmar;
@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InitialiseFromSettings(v, Registry(dir + "registry"), dir + "install", true);
   readViewSize(v.view, surface);
   std::string path = dir + "every.geo";
-  ReadGeometryFile(v, surface, path);
+  ReadAndDraw(v, surface, path);
   std::string missing = dir + "missing.geo";
-  ReadGeometryFile(v, surface, missing);
+  ReadAndDraw(v, surface, missing);
   fuzz::Exercise(v, surface);
   return 0;
 }

@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as a drawing file, read and then redrawn, fitted and zoomed.
 #include "fuzz_support.h"
-#include "model/geometry_reader.h"
+#include "view/drawing_sink.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace plenmar;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Viewer v(ui, clock);
   v.user = UserSettings(fuzz::Scratch() + "user/");
   readViewSize(v.view, surface);
-  ReadGeometryFile(v, surface, path);
+  ReadAndDraw(v, surface, path);
   fuzz::Exercise(v, surface);
   return 0;
 }

@@ -1,8 +1,8 @@
 // Fuzz target: any bytes as the machine-wide registry file, read at start-up to find the
 // settings file, and read value by value.
-#include "app/settings_location.h"
 #include "app/startup_settings.h"
 #include "fuzz_support.h"
+#include "settings/settings_location.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace plenmar;

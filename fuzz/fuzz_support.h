@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "app/viewer.h"
 #include "platform/headless_ui.h"
 #include "platform/surface.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
-#include "viewer.h"
 
 namespace plenmar::fuzz {
 

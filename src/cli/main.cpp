@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/command_line.h"
 #include "application.h"
+#include "command_line.h"
 #include "headless_run.h"
 #include "runtime_dir.h"
 

@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/dialog_position.h"
+#include "app/viewer.h"
 #include "interact/analysis.h"
 #include "qt_ui.h"
+#include "settings/dialog_position.h"
 #include "twips.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -35,7 +35,8 @@ AnalyseWindow::AnalyseWindow(Viewer& viewer, QWidget* drawing, QWidget* parent)
     f.setPointSize(v_.options.AnalyseHeight);
     panel_->setFont(f);
   }
-  if (v_.LanguageFileLoaded) panel_->setToolTip(FromCodePage(v_.Messages[400]));
+  if (v_.LanguageFileLoaded)
+    panel_->setToolTip(FromCodePage(v_.Messages[MessageId::ReportClipboardHint]));
   focusBack_.setSingleShot(true);
   focusBack_.setInterval(100);
   connect(&focusBack_, &QTimer::timeout, this, [this] {
@@ -58,9 +59,10 @@ void AnalyseWindow::ShowContent(const ReportWindowContent& content) {
   panel_->setPlainText(lines.join('\n'));
   // The window's own font gives the line height; the margins are the text box's frame.
   const double tp = TwipsPerPixel();
-  const ReportWindowSize size = ReportWindowLayout(widest, static_cast<int>(lines.size()),
-                                                   fm.lineSpacing(), tp, tp);
-  const int frame = 2 * (panel_->frameWidth() + static_cast<int>(panel_->document()->documentMargin()));
+  const ReportWindowSize size =
+      ReportWindowLayout(widest, static_cast<int>(lines.size()), fm.lineSpacing(), tp, tp);
+  const int frame =
+      2 * (panel_->frameWidth() + static_cast<int>(panel_->document()->documentMargin()));
   panel_->setFixedSize(ToPixels(size.panelWidth) + frame, ToPixels(size.panelHeight) + frame);
   setFixedSize(panel_->width() + 2 * ToPixels(15), panel_->height() + 2 * ToPixels(15));
   if (!isVisible()) show();

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/file_commands.h"
 #include "app/startup.h"
 #include "app/startup_settings.h"
 #include "app/version.h"
 #include "drawing_widget.h"
-#include "model/file_commands.h"
 #include "model/value_ops.h"
 #include "platform/helper_maths.h"
 #include "platform/paths.h"
@@ -141,8 +141,7 @@ void Application::PlaceMainWindow() {
     QCoreApplication::processEvents();
     // The frame is known once the window is shown: the inner size gives it room.
     const QSize margins = window_->frameGeometry().size() - window_->size();
-    if (margins.width() > 0 || margins.height() > 0)
-      window_->resize(frame.size() - margins);
+    if (margins.width() > 0 || margins.height() > 0) window_->resize(frame.size() - margins);
   }
   window_->LayoutMainWindow();
 }

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "app/viewer.h"
 #include "main_window.h"
 #include "platform/registry.h"
 #include "qt_ui.h"
-#include "viewer.h"
 
 namespace plenmar {
 

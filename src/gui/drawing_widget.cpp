@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "app/viewer.h"
 #include "interact/key_commands.h"
 #include "interact/pointer_events.h"
-#include "interact/pointer_state.h"
+#include "view/pointer_state.h"
 #include "view/zoom.h"
-#include "viewer.h"
 
 namespace plenmar {
 

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_position.h"
+#include "app/font_dialog.h"
+#include "app/viewer.h"
 #include "drawing_widget.h"
 #include "qt_ui.h"
+#include "settings/dialog_position.h"
 #include "twips.h"
-#include "view/font_dialog.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -24,9 +24,9 @@ FontsDialog::FontsDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent
       drawing_(drawing) {
   setObjectName("frmFonts");
   const MessageTable& m = v_.Messages;
-  setWindowTitle(FromCodePage(m[884]));
+  setWindowTitle(FromCodePage(m[MessageId::SetFontStyle]));
   auto* outer = new QVBoxLayout(this);
-  sample_ = new QLabel(FromCodePage(m[881]), this);
+  sample_ = new QLabel(FromCodePage(m[MessageId::SelectedStyle]), this);
   sample_->setObjectName("pnlScreen");
   sample_->setAlignment(Qt::AlignCenter);
   sample_->setFrameShape(QFrame::Panel);
@@ -52,8 +52,8 @@ FontsDialog::FontsDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent
   height_->setObjectName("Text1");
   places_ = new QLineEdit(this);
   places_->setObjectName("Text2");
-  boxes->addRow(FromCodePage(m[504]) + " ", height_);
-  boxes->addRow(FromCodePage(m[365]) + " ", places_);
+  boxes->addRow(FromCodePage(m[MessageId::Height]) + " ", height_);
+  boxes->addRow(FromCodePage(m[MessageId::DecimalPlaces]) + " ", places_);
   outer->addLayout(boxes);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName("Command3D1");
@@ -125,7 +125,8 @@ void FontsDialog::FillList() {
   // A face such as "Arial" may be an alias: the family it resolves to is the one listed.
   const QString face = FromCodePage(v_.fonts.ScreenFontName);
   QList<QListWidgetItem*> found = list_->findItems(face, Qt::MatchFixedString);
-  if (found.isEmpty()) found = list_->findItems(QFontInfo(QFont(face)).family(), Qt::MatchFixedString);
+  if (found.isEmpty())
+    found = list_->findItems(QFontInfo(QFont(face)).family(), Qt::MatchFixedString);
   resolved_ = found.isEmpty() ? nullptr : found.first();
   if (!found.isEmpty()) {
     list_->setCurrentItem(found.first());

@@ -11,19 +11,19 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/dialog_position.h"
-#include "app/options.h"
+#include "app/viewer.h"
 #include "image_surface.h"
 #include "qt_ui.h"
+#include "settings/dialog_position.h"
+#include "settings/options.h"
 #include "twips.h"
 #include "view/draw_state.h"
-#include "viewer.h"
 
 namespace plenmar {
 
 LayersDialog::LayersDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v_(viewer) {
   setObjectName("frmLayer");
-  setWindowTitle(FromCodePage(v_.Messages[543]));
+  setWindowTitle(FromCodePage(v_.Messages[MessageId::Layers]));
   auto* grid = new QGridLayout(this);
   autoLayer_ = new QCheckBox(this);
   autoLayer_->setVisible(!v_.options.LayerDefault.empty());
@@ -33,7 +33,7 @@ LayersDialog::LayersDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v
     v_.user.Write(kUserApp, "Layer", "AutoLayer", on ? "1" : "0");
   });
   grid->addWidget(autoLayer_, 0, 0);
-  header_ = new QLabel(FromCodePage(v_.Messages[1021]), this);
+  header_ = new QLabel(FromCodePage(v_.Messages[MessageId::Visible]), this);
   header_->setToolTip("Left Mouse Button = Toggle State, Right Button = Toggle All");
   header_->setFrameShape(QFrame::Panel);
   header_->setFrameShadow(QFrame::Raised);

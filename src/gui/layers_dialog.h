@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "model/layer_dialog.h"
+#include "app/layer_dialog.h"
 
 class QCheckBox;
 class QLabel;

@@ -15,28 +15,30 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "analyse_window.h"
 #include "app/about_text.h"
+#include "app/file_commands.h"
 #include "app/main_layout.h"
 #include "app/options_dialog.h"
-#include "analyse_window.h"
 #include "app/startup.h"
-#include "fonts_dialog.h"
-#include "spin_dialog.h"
-#include "view/screen_rotation.h"
-#include "interact/cancel_command.h"
-#include "interact/pick_commands.h"
+#include "app/viewer.h"
 #include "drawing_widget.h"
+#include "fonts_dialog.h"
+#include "interact/cancel_command.h"
+#include "interact/centre_tool.h"
+#include "interact/pick_commands.h"
+#include "interact/zoom_window_tool.h"
 #include "layers_dialog.h"
-#include "model/file_commands.h"
 #include "platform/helper_maths.h"
-#include "print_commands.h"
+#include "print/print_menu.h"
 #include "settings_dialog.h"
+#include "spin_dialog.h"
 #include "twips.h"
 #include "view/redraw.h"
 #include "view/screen_commands.h"
+#include "view/screen_rotation.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -45,12 +47,6 @@ namespace {
 // Design sizes of the parts, in twips.
 constexpr int kBarWidth = 1020;
 constexpr int kMessageHeight = 315;
-
-struct MenuItem {
-  const char* name;
-  const char* caption;  // "-" a separator; "" an empty recent-file item
-  int message;          // the table entry that re-captions it, or 0
-};
 
 }  // namespace
 
@@ -82,7 +78,6 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
 
   BuildMenus();
   BuildButtonBar();
-  BuildPopupMenu();
   ui_.setMouseBox(mouseBox_);
   analyse_ = new AnalyseWindow(v_, drawing_, this);
   ui_.setReportWindow(analyse_);
@@ -144,103 +139,6 @@ QMenu* MainWindow::menu(const std::string& name) const {
   return it == menus_.end() ? nullptr : it->second;
 }
 
-void MainWindow::BuildMenus() {
-  const MessageTable& m = v_.Messages;
-  auto top = [&](const std::string& name, int entry) {
-    QMenu* menu = menuBar()->addMenu(FromCodePage(m[entry]));
-    menu->setObjectName(QString::fromStdString(name));
-    menus_[name] = menu;
-    designOrder_.emplace_back(name, menu->menuAction());
-    return menu;
-  };
-  QMenu* file = top("mnuFile", 146);
-  connect(file, &QMenu::aboutToShow, this, [this] { fileMenuOpened(v_); });
-  connect(AddAction(file, "mnuFNew", m[164]), &QAction::triggered, this, [this] { New(); });
-  connect(AddAction(file, "mnuFOpen", m[167]), &QAction::triggered, this, [this] { Open(); });
-  AddSeparator(file, "mnuFSep1");
-  connect(AddAction(file, "mnuFPrint", m[778]), &QAction::triggered, this,
-          [this] { printCommands().Print(); });
-  connect(AddAction(file, "mnuFPrinters", m[781]), &QAction::triggered, this,
-          [this] { printCommands().PrinterSetup(); });
-  AddSeparator(file, "mnuFRecentSep1");
-  action("mnuFRecentSep1")->setVisible(false);
-  for (int i = 0; i < 4; ++i) {
-    QAction* a = AddAction(file, "mnuFRecentFile" + std::to_string(i), "");
-    a->setVisible(false);
-    connect(a, &QAction::triggered, this, [this, i] { OpenRecent(i); });
-  }
-  AddSeparator(file, "mnuFSep5");
-  connect(AddAction(file, "mnuFExit", m[416]), &QAction::triggered, this, [this] { close(); });
-
-  QMenu* dim = top("mnuDimension", 138);
-  connect(AddAction(dim, "mnuDAnalyse", m[217]), &QAction::triggered, this, [this] {
-    armAnalyse(v_, drawing_->surface());
-    drawing_->update();
-  });
-  AddSeparator(dim, "mnuSepDimDistance");
-  connect(AddAction(dim, "mnuDDistance", m[139]), &QAction::triggered, this, [this] {
-    armDistance(v_, drawing_->surface());
-    drawing_->update();
-  });
-  AddSeparator(dim, "mnuSepDimFont");
-  connect(AddAction(dim, "mnuDimSelectFont", "&Select Font..."), &QAction::triggered, this,
-          [this] { ShowFonts(); });
-
-  QMenu* screen = top("mnuWindow", 178);
-  connect(AddAction(screen, "mnuWRedraw", m[173]), &QAction::triggered, this, [this] { Redraw(); });
-  AddSeparator(screen, "mnuWSep1");
-  connect(AddAction(screen, "mnuWRotate", m[837]), &QAction::triggered, this, [this] {
-    if (v_.hooks.showRotation) v_.hooks.showRotation();
-  });
-  AddSeparator(screen, "mnuWRotSep");
-  QMenu* zoom = screen->addMenu(FromCodePage(m[194]));
-  zoom->setObjectName("mnuZoomZoom");
-  menus_["mnuZoomZoom"] = zoom;
-  designOrder_.emplace_back("mnuZoomZoom", zoom->menuAction());
-  auto zoomItem = [&](const char* name, int entry, void (*command)(Viewer&, Surface&)) {
-    connect(AddAction(zoom, name, m[entry]), &QAction::triggered, this, [this, command] {
-      v_.view.currentWindow = 0;
-      readViewSize(v_.view, drawing_->surface());
-      command(v_, drawing_->surface());
-      drawing_->update();
-    });
-  };
-  zoomItem("mnuWZoomFit", 148, &zoomFit);
-  zoomItem("mnuWZoomHalf", 152, &zoomHalf);
-  zoomItem("mnuWZoomDouble", 140, &zoomDouble);
-  zoomItem("mnuWZoomLast", 156, &zoomLast);
-  zoomItem("mnuWZoomWindow", 192, &zoomWindowArm);
-  zoomItem("mnuWSize", 903, &zoomSize);
-  connect(AddAction(screen, "mnuWScreenCentre", m[177]), &QAction::triggered, this,
-          [this] { screenCentreArm(v_, drawing_->surface()); });
-  AddSeparator(screen, "mnuWSep2");
-  connect(AddAction(screen, "mnuWBackColour", m[122]), &QAction::triggered, this,
-          [this] { ChooseBackground(); });
-  AddSeparator(screen, "mnuWAutoSep");
-  QAction* axis = AddAction(screen, "mnuWAxis", m[121]);
-  axis->setCheckable(true);
-  connect(axis, &QAction::triggered, this, [this] {
-    axisVisibleCommand(v_, drawing_->surface());
-    UpdateChecks();
-  });
-  QAction* ends = AddAction(screen, "mnuWEndpoints", m[142]);
-  ends->setCheckable(true);
-  connect(ends, &QAction::triggered, this, [this] {
-    endpointsVisibleCommand(v_, drawing_->surface());
-    UpdateChecks();
-  });
-
-  QMenu* help = top("mnuHelp", 154);
-  connect(AddAction(help, "mnuHWeb", "www.plenmar.example.com..."), &QAction::triggered, this,
-          [this] { HelpWeb(); });
-  AddSeparator(help, "mnuHSep1");
-  connect(AddAction(help, "mnuHSettings", m[181]), &QAction::triggered, this,
-          [this] { ShowSettings(); });
-  AddSeparator(help, "mnuHSep2");
-  connect(AddAction(help, "mnuHAbout", m[117]), &QAction::triggered, this,
-          [this] { ShowAboutBox(); });
-}
-
 void MainWindow::BuildButtonBar() {
   auto place = [](QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
@@ -298,31 +196,6 @@ void MainWindow::BuildButtonBar() {
           [this] { zoomHalf(v_, drawing_->surface()); });
 }
 
-void MainWindow::BuildPopupMenu() {
-  const MessageTable& m = v_.Messages;
-  popup_ = new QMenu(this);
-  popup_->setObjectName("mnuPopup");
-  auto item = [&](const char* name, const std::string& caption, auto&& run) {
-    QAction* a = popup_->addAction(FromCodePage(caption));
-    a->setObjectName(name);
-    actions_[name] = a;
-    connect(a, &QAction::triggered, this, run);
-    return a;
-  };
-  item("mnuPopUpCancel", m[143], [this] {
-    cancelCommand(v_, drawing_->surface());
-    drawing_->update();
-  });
-  item("mnuPopUpContinue", m[136], [] {});
-  item("mnuPopUpRedraw", m[173], [this] { Redraw(); });
-  item("mnuPopupXY", m[1020], [this] { SetNamedView(kViewXY); })->setCheckable(true);
-  item("mnuPopupISO", m[1019], [this] { SetNamedView(kViewISO); })->setCheckable(true);
-  action("mnuPopupXY")->setChecked(true);
-  item("mnuPopUpRotate", m[837], [this] {
-    if (v_.hooks.showRotation) v_.hooks.showRotation();
-  });
-}
-
 void MainWindow::UpdateCommandAvailability() {
   const bool rotation = static_cast<bool>(v_.hooks.showRotation);
   action("mnuWRotate")->setEnabled(rotation);
@@ -377,29 +250,11 @@ void MainWindow::LayoutMainWindow() {
 
 void MainWindow::Recaption() {
   const MessageTable& m = v_.Messages;
-  optISO_->setToolTip(FromCodePage(m[1019]));
-  optXY_->setToolTip(FromCodePage(m[1020]));
-  layerBox_->setToolTip(FromCodePage(m[542]));
-  layerBox_->setText(FromCodePage(m[485]));
-  const std::pair<const char*, int> items[] = {
-      {"mnuFNew", 164},          {"mnuFOpen", 167},       {"mnuFPrint", 778},
-      {"mnuFPrinters", 781},     {"mnuFExit", 416},       {"mnuDAnalyse", 217},
-      {"mnuDDistance", 139},     {"mnuWRedraw", 173},     {"mnuWRotate", 837},
-      {"mnuWZoomFit", 148},      {"mnuWZoomHalf", 152},   {"mnuWZoomDouble", 140},
-      {"mnuWZoomLast", 156},     {"mnuWZoomWindow", 192}, {"mnuWSize", 903},
-      {"mnuWScreenCentre", 177}, {"mnuWBackColour", 122}, {"mnuWAxis", 121},
-      {"mnuWEndpoints", 142},    {"mnuHSettings", 181},   {"mnuHAbout", 117},
-      {"mnuPopUpCancel", 143},   {"mnuPopUpContinue", 136}, {"mnuPopUpRedraw", 173},
-      {"mnuPopupXY", 1020},      {"mnuPopupISO", 1019},   {"mnuPopUpRotate", 837}};
-  for (auto [name, entry] : items)
-    if (QAction* a = action(name)) a->setText(FromCodePage(m[entry]));
-  const std::pair<const char*, int> menus[] = {{"mnuFile", 146},
-                                               {"mnuDimension", 138},
-                                               {"mnuWindow", 178},
-                                               {"mnuZoomZoom", 194},
-                                               {"mnuHelp", 154}};
-  for (auto [name, entry] : menus)
-    if (QMenu* mm = menu(name)) mm->setTitle(FromCodePage(m[entry]));
+  optISO_->setToolTip(FromCodePage(m[MessageId::ViewISO]));
+  optXY_->setToolTip(FromCodePage(m[MessageId::ViewXY]));
+  layerBox_->setToolTip(FromCodePage(m[MessageId::Layer]));
+  layerBox_->setText(FromCodePage(m[MessageId::Geometry]));
+  RecaptionMenus();
   status_->setToolTip("Message Box");
 }
 
@@ -559,7 +414,7 @@ void MainWindow::ShowAboutBox() {
 
 void MainWindow::HelpWeb() {
   if (!ui_.OpenUrl(kMakerWebAddress)) {
-    ui_.ShowMessage(v_.Messages[1150] + kMakerWebAddress, "Plenmar",
+    ui_.ShowMessage(v_.Messages[MessageId::NoWebBrowser] + kMakerWebAddress, "Plenmar",
                     MessageIcon::Critical, MessageButtons::Ok);
   }
   ui_.ProcessEvents();
@@ -567,10 +422,10 @@ void MainWindow::HelpWeb() {
 
 void MainWindow::ChooseBackground() {
   // The menu caption without its mnemonic and the dots that say a dialog follows.
-  QString title = FromCodePage(v_.Messages[122]).remove('&');
+  QString title = FromCodePage(v_.Messages[MessageId::MenuBackground]).remove('&');
   while (title.endsWith('.')) title.chop(1);
-  const QColor chosen = QColorDialog::getColor(QColor(ToQRgb(v_.colours.background())), this,
-                                               title.trimmed());
+  const QColor chosen =
+      QColorDialog::getColor(QColor(ToQRgb(v_.colours.background())), this, title.trimmed());
   if (!chosen.isValid()) return;
   const QPalette pal = QApplication::palette();
   backgroundCommand(

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "app/recent_files.h"
 #include "qt_ui.h"
+#include "settings/recent_files.h"
 #include "view/view_state.h"
 
 class QAction;
@@ -29,6 +29,8 @@ class SpinDialog;
 class LayersDialog;
 class PrintCommands;
 struct Viewer;
+struct DrawContext;
+class Surface;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -101,7 +103,32 @@ class MainWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildButtonBar();
-  void BuildPopupMenu();
+  void RecaptionMenus();
+
+ public:
+  // The items of the menu table (main_menus.cpp) that are more than one call.
+  void PrintItem();
+  void PrinterSetupItem();
+  void ExitItem();
+  void AnalyseItem();
+  void DistanceItem();
+  void RotateItem();
+  void ZoomFitItem();
+  void ZoomHalfItem();
+  void ZoomDoubleItem();
+  void ZoomLastItem();
+  void ZoomWindowItem();
+  void ZoomSizeItem();
+  void ScreenCentreItem();
+  void AxisItem();
+  void EndpointsItem();
+  void CancelItem();
+  void ContinueItem();
+  void ViewXYItem();
+  void ViewISOItem();
+
+ private:
+  void ZoomItem(void (*command)(DrawContext&, Surface&));
   QAction* AddAction(QMenu* menu, const std::string& name, const std::string& caption);
   void AddSeparator(QMenu* menu, const std::string& name);
   void AfterRead();

@@ -1,18 +1,18 @@
 // Message boxes, beep, status panel and event pump on Qt.
 #include "qt_ui.h"
 
-#include "output/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "platform/codepage.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QScreen>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
 
 namespace plenmar {

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/viewer.h"
 #include "qt_ui.h"
 #include "twips.h"
-#include "viewer.h"
 
 namespace plenmar {
 

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/dialog_position.h"
+#include "app/viewer.h"
 #include "drawing_widget.h"
 #include "qt_ui.h"
+#include "settings/dialog_position.h"
 #include "twips.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -69,19 +69,19 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   set->setToolTip(text(474, "Set"));
   connect(set, &QToolButton::clicked, this, [this] { Set(); });
   auto* cross = new QGridLayout;
-  cross->addWidget(spinButton("Spin1", QString::fromUtf8("\u25B2"), 843, "Rotate axes Y+",
-                              SpinButton::YPlus),
-                   0, 1);
-  cross->addWidget(spinButton("Spin4", QString::fromUtf8("\u25C0"), 842, "Rotate axes X-",
-                              SpinButton::XMinus),
-                   1, 0);
+  cross->addWidget(
+      spinButton("Spin1", QString::fromUtf8("\u25B2"), 843, "Rotate axes Y+", SpinButton::YPlus), 0,
+      1);
+  cross->addWidget(
+      spinButton("Spin4", QString::fromUtf8("\u25C0"), 842, "Rotate axes X-", SpinButton::XMinus),
+      1, 0);
   cross->addWidget(set, 1, 1);
-  cross->addWidget(spinButton("Spin3", QString::fromUtf8("\u25B6"), 841, "Rotate axes X+",
-                              SpinButton::XPlus),
-                   1, 2);
-  cross->addWidget(spinButton("Spin5", QString::fromUtf8("\u25BC"), 844, "Rotate axes Y-",
-                              SpinButton::YMinus),
-                   2, 1);
+  cross->addWidget(
+      spinButton("Spin3", QString::fromUtf8("\u25B6"), 841, "Rotate axes X+", SpinButton::XPlus), 1,
+      2);
+  cross->addWidget(
+      spinButton("Spin5", QString::fromUtf8("\u25BC"), 844, "Rotate axes Y-", SpinButton::YMinus),
+      2, 1);
 
   auto panel = [&](const char* name, int tip, const char* design) {
     auto* l = new QLabel(this);

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
+#include "app/viewer.h"
 #include "platform/headless_ui.h"
 #include "recording_surface.h"
 #include "test_support.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar::test {
 

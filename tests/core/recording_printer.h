@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/printer.h"
+#include "print/printer.h"
 #include "recording_surface.h"
 
 namespace plenmar::test {

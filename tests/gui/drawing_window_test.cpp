@@ -16,8 +16,8 @@
 #include "analyse_window.h"
 #include "application.h"
 #include "drawing_widget.h"
-#include "view/view_mapping.h"
 #include "test_home.h"
+#include "view/view_mapping.h"
 
 using namespace plenmar;
 
@@ -76,10 +76,10 @@ class DrawingWindowTest : public QObject {
     const QImage first = s.Picture();
     s.Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(90, 150));
     QTest::keyClick(&s.drawing(), Qt::Key_Z);
-    QCOMPARE(s.v().pointer.PointerMode, int16_t{kWindowArmed});
+    QCOMPARE(s.v().pointer.mode, PointerMode::WindowArmed);
     QCOMPARE(s.app.window()->statusPanel().text(), QString(" Pick first position for Window"));
     s.Drag(Qt::LeftButton, QPoint(90, 150), QPoint(180, 210));
-    QCOMPARE(s.v().pointer.PointerMode, int16_t{kPointerIdle});
+    QCOMPARE(s.v().pointer.mode, PointerMode::Idle);
     QVERIFY(s.v().view.cur().scale > 4);
     QTest::keyClick(&s.drawing(), Qt::Key_W);
     QCOMPARE(s.v().view.cur().scale, 4.f);
@@ -108,17 +108,17 @@ class DrawingWindowTest : public QObject {
   void aRightClickOpensThePopupWhoseEscapeCancels() {
     Session s;
     QVERIFY(s.Start());
-    s.v().pointer.PickStep = 1;
+    s.v().picking.step = 1;
     s.Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPoint(50, 60));
     QMenu& popup = s.app.window()->popupMenu();
     QTRY_VERIFY(popup.isVisible());
     QStringList captions;
     for (QAction* a : popup.actions()) captions << a->text();
-    QCOMPARE(captions, (QStringList{"&Escape", "&Continue", "&Redraw", "View XY", "View ISO",
-                                    "Ro&tate"}));
+    QCOMPARE(captions,
+             (QStringList{"&Escape", "&Continue", "&Redraw", "View XY", "View ISO", "Ro&tate"}));
     s.app.window()->action("mnuPopUpCancel")->trigger();
     popup.hide();
-    QCOMPARE(s.v().pointer.PickStep, int16_t{0});
+    QCOMPARE(s.v().picking.step, int16_t{0});
   }
 
   void keysToggleTheAxisAndTheMenuFollows() {
@@ -193,7 +193,7 @@ class DrawingWindowTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(shown).replace("\n", "\r\n"));
     // Escape ends the command; the next click reports nothing new.
     QTest::keyClick(&s.drawing(), Qt::Key_Escape);
-    QCOMPARE(s.v().pointer.PickCommand, int16_t{0});
+    QCOMPARE(s.v().picking.command, PickCommand::None);
   }
 
   void screenCentreFromTheMenuTakesTheNextClick() {

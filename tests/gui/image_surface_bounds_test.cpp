@@ -2,8 +2,8 @@
 // the image are the disc's and the circle's, and nothing off it is visited.
 #include <QtTest>
 
-#include "app/options.h"
 #include "image_surface.h"
+#include "settings/options.h"
 
 using namespace plenmar;
 

@@ -3,12 +3,12 @@
 #include <QFontInfo>
 #include <QtTest>
 
-#include "app/options.h"
+#include "app/viewer.h"
 #include "image_surface.h"
 #include "platform/headless_ui.h"
+#include "settings/options.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 using namespace plenmar;
 

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "output/atomic_file.h"
 #include "output/metafile_writer.h"
+#include "platform/atomic_file.h"
 
 using plenmar::BuildCaptureMetafile;
 using plenmar::CapturedPicture;

@@ -10,8 +10,8 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "pdf_fonts.h"
-#include "pdf_printer.h"
+#include "print/pdf_fonts.h"
+#include "print/pdf_printer.h"
 
 using namespace plenmar;
 

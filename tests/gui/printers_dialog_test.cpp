@@ -16,15 +16,15 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/options.h"
+#include "app/viewer.h"
 #include "drawing_widget.h"
 #include "model/element_store.h"
-#include "print_commands.h"
-#include "printers_dialog.h"
-#include "qt_printers.h"
+#include "print/print_menu.h"
+#include "print/printers_dialog.h"
+#include "print/qt_printers.h"
 #include "qt_ui.h"
+#include "settings/options.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 using namespace plenmar;
 
@@ -75,7 +75,7 @@ class PrintersDialogTest : public QObject {
       QTest::keyClick(&s.dialog(), Qt::Key_Return);  // OK is the default button
     });
     s.printers.ShowPrinterDialog();
-    QCOMPARE(int(s.v.pointer.DialogAnswer), int(kAnswerYes));
+    QCOMPARE(int(s.v.print.DialogAnswer), int(kAnswerYes));
     QCOMPARE(s.v.print.PrinterName, std::string("PDF file"));
   }
 
@@ -100,7 +100,7 @@ class PrintersDialogTest : public QObject {
       QTest::keyClick(&next.dialog(), Qt::Key_Escape);
     });
     next.printers.ShowPrinterDialog();
-    QCOMPARE(int(next.v.pointer.DialogAnswer), int(kAnswerNo));
+    QCOMPARE(int(next.v.print.DialogAnswer), int(kAnswerNo));
     QCOMPARE(next.v.print.PrinterName, std::string());
   }
 

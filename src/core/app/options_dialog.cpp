@@ -1,8 +1,8 @@
 // Loading and confirming the Settings dialog, and moving the button bar.
 #include "app/options_dialog.h"
 
+#include "app/viewer.h"
 #include "platform/numeric_text.h"
-#include "viewer.h"
 
 namespace plenmar {
 

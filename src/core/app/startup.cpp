@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/status_line.h"
+#include "app/viewer.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
-#include "viewer.h"
+#include "text/status_line.h"
 
 namespace plenmar {
 
@@ -45,8 +45,8 @@ bool CheckHelperLibrary(Viewer& v, double libraryVersion) {
       v.ui.ShowMessage("DLL Update to 1.20 required\r\nGet this from the Web now?\r\n", "Plenmar",
                        MessageIcon::Information, MessageButtons::YesNo);
   if (answer == kAnswerYes && !v.ui.OpenUrl(kHelperDownloadPage)) {
-    v.ui.ShowMessage(v.Messages[1150] + kHelperDownloadPage, "Plenmar", MessageIcon::Critical,
-                     MessageButtons::Ok);
+    v.ui.ShowMessage(v.Messages[MessageId::NoWebBrowser] + kHelperDownloadPage, "Plenmar",
+                     MessageIcon::Critical, MessageButtons::Ok);
   }
   return false;
 }

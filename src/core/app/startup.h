@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/options.h"
-#include "app/settings.h"
+#include "settings/options.h"
+#include "settings/settings.h"
 
 namespace plenmar {
 

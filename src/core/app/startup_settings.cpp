@@ -1,10 +1,10 @@
 // Window-less start-up from the settings stores.
 #include "app/startup_settings.h"
 
-#include "app/settings_location.h"
+#include "app/viewer.h"
 #include "platform/numeric_text.h"
 #include "platform/paths.h"
-#include "viewer.h"
+#include "settings/settings_location.h"
 
 namespace plenmar {
 
@@ -35,7 +35,7 @@ void InitialiseFromSettings(Viewer& v, const Registry& registry,
   LoadSettings(v, settings, user);
 
   std::string geometry = v.options.GeometryDirectory;
-  if (geometry.empty()) geometry = v.Messages[269];
+  if (geometry.empty()) geometry = v.Messages[MessageId::BurnGeometry];
   // An override file may leave the default name empty.
   if (geometry.empty() || geometry.front() != '/') geometry.insert(0, paths.InstallDirectory);
   if (!geometry.empty() && geometry.back() == '/') geometry.pop_back();
@@ -43,8 +43,8 @@ void InitialiseFromSettings(Viewer& v, const Registry& registry,
   paths.TempDirectory =
       v.options.TempDirectory.empty() ? paths.InstallDirectory : v.options.TempDirectory;
 
-  v.axes.X = Trim(v.Messages[13]);
-  v.axes.Y = Trim(v.Messages[14]);
+  v.axes.X = Trim(v.Messages[MessageId::AxisX]);
+  v.axes.Y = Trim(v.Messages[MessageId::AxisY]);
   v.axes.Z = "Z";
   v.axes.planes = {std::pair<std::string, std::string>{"", ""},
                    {v.axes.X, v.axes.Y},

@@ -8,15 +8,15 @@
 #include <cmath>
 #include <string>
 
-#include "app/status_line.h"
-#include "interact/number_format.h"
 #include "interact/pick_search.h"
-#include "model/file_commands.h"
+#include "interact/pointer_context.h"
+#include "model/writable_check.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
+#include "text/number_format.h"
+#include "text/status_line.h"
 #include "view/primitives.h"
 #include "view/redraw.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -26,11 +26,11 @@ std::string F(double value) {
   return FormatReportNumber(value);
 }
 
-std::string AxisX(const Viewer& v) {
-  return Trim(v.Messages[13]);
+std::string AxisX(const PointerContext& v) {
+  return Trim(v.Messages[MessageId::AxisX]);
 }
-std::string AxisY(const Viewer& v) {
-  return Trim(v.Messages[14]);
+std::string AxisY(const PointerContext& v) {
+  return Trim(v.Messages[MessageId::AxisY]);
 }
 const char* const kAxisZ = "Z";
 
@@ -56,14 +56,14 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-void AppendLog(const Viewer& v, const std::string& text) {
+void AppendLog(const PointerContext& v, const std::string& text) {
   const int fd = OpenLog(AnalyseLogPath(v), O_APPEND);
   if (fd < 0) return;  // a failed write leaves the report in the window
   WriteAll(fd, text);
   ::close(fd);
 }
 
-std::string LayerNameOf(const Viewer& v, int layer) {
+std::string LayerNameOf(const PointerContext& v, int layer) {
   if (layer >= 0 && layer < static_cast<int>(v.layers.LayerName.size()))
     return v.layers.LayerName[static_cast<size_t>(layer)];
   return std::to_string(layer);
@@ -74,16 +74,16 @@ bool ShowsTaper(const CurrentElement& cur) {
   return cur.CurPen == kTaperPen && cur.CurExtra != 0;
 }
 
-void PointReport(Viewer& v) {
+void PointReport(PointerContext& v) {
   const auto& c = v.cur.CurCoord;
   ReportState& r = v.report;
   r.ReportLine2 = AxisX(v) + ":" + F(c[1]) + "  " + AxisY(v) + ":" + F(c[2]);
-  if (c[3] != 0) r.ReportLine2 += v.Messages[16] + F(c[3]);
+  if (c[3] != 0) r.ReportLine2 += v.Messages[MessageId::ReportZ] + F(c[3]);
   r.ReportLine2 += "  ";
   r.ReportLine3.clear();
 }
 
-void LineReport(Viewer& v) {
+void LineReport(PointerContext& v) {
   const PickPoint a = v.pick.PickFirst, b = v.pick.PickSecond;
   const std::string X = AxisX(v), Y = AxisY(v);
   const bool heights = a.z != 0 || b.z != 0;
@@ -95,15 +95,16 @@ void LineReport(Viewer& v) {
   const double angle = ReportAngle(b.x - a.x, b.y - a.y);
   const double length = PBRAD(PBRAD(b.x - a.x, b.y - a.y), b.z - a.z);
   const bool taper = ShowsTaper(v.cur);
-  r.ReportLine3 = v.Messages[227] + F(angle) + v.Messages[4] + F(length);
-  if (taper) r.ReportLine3 += v.Messages[10] + F(v.cur.CurExtra);
+  r.ReportLine3 = v.Messages[MessageId::ReportAngle] + F(angle) +
+                  v.Messages[MessageId::ReportLength] + F(length);
+  if (taper) r.ReportLine3 += v.Messages[MessageId::ReportTaper] + F(v.cur.CurExtra);
   r.ReportLine3 += "  ";
   v.AnalyseValues[7] = angle;
   v.AnalyseValues[8] = length;
   v.AnalyseValues[9] = taper ? v.cur.CurExtra : 0;
 }
 
-void ArcReport(Viewer& v) {
+void ArcReport(PointerContext& v) {
   const auto& c = v.cur.CurCoord;
   const double cx = c[1], cy = c[2], cz = c[3], radius = c[4], sa = c[5], ea = c[6];
   const std::string X = AxisX(v), Y = AxisY(v);
@@ -112,18 +113,21 @@ void ArcReport(Viewer& v) {
   ReportState& r = v.report;
   r.ReportLine2 = X + "c:" + F(cx) + "  " + Y + "c:" + F(cy) + "  ";
   if (cz != 0) r.ReportLine2 += std::string(kAxisZ) + "c:" + F(cz) + "  ";
-  r.ReportLine2 += m[795] + F(radius) + "  " + m[854] + F(saMod) + "  " + m[417] + F(eaMod);
-  const double xs = cx + radius * std::cos(PBDEGTORAD(sa)), ys = cy + radius * std::sin(PBDEGTORAD(sa));
-  const double xe = cx + radius * std::cos(PBDEGTORAD(ea)), ye = cy + radius * std::sin(PBDEGTORAD(ea));
-  r.ReportLine3 = X + m[853] + F(xs) + "  " + Y + "s:" + F(ys) + "  " + X + "e:" + F(xe) + "  " +
-                  Y + "e:" + F(ye) + "  ";
+  r.ReportLine2 += m[MessageId::ReportRadius] + F(radius) + "  " + m[MessageId::ReportStartAngle] +
+                   F(saMod) + "  " + m[MessageId::ReportEndAngle] + F(eaMod);
+  const double xs = cx + radius * std::cos(PBDEGTORAD(sa)),
+               ys = cy + radius * std::sin(PBDEGTORAD(sa));
+  const double xe = cx + radius * std::cos(PBDEGTORAD(ea)),
+               ye = cy + radius * std::sin(PBDEGTORAD(ea));
+  r.ReportLine3 = X + m[MessageId::ReportS] + F(xs) + "  " + Y + "s:" + F(ys) + "  " + X +
+                  "e:" + F(xe) + "  " + Y + "e:" + F(ye) + "  ";
   double last = 0;
   if (ShowsTaper(v.cur)) {
     last = v.cur.CurTaper;
-    r.ReportLine3 += m[944] + F(last);
+    r.ReportLine3 += m[MessageId::ReportT] + F(last);
   } else {
     last = 6.28318530717958 * radius * ((ea - sa) / 360);
-    r.ReportLine3 += m[540] + F(last);
+    r.ReportLine3 += m[MessageId::ReportL] + F(last);
   }
   r.ReportLine3 += "    ";
   NamedNumbers& a = v.AnalyseValues;
@@ -139,14 +143,14 @@ double ReportAngle(double dx, double dy) {
   return PBROUND(a, 4) >= 360 ? 0 : a;
 }
 
-std::string AnalyseLogPath(const Viewer& v) {
-  std::string name = v.Messages[224];
+std::string AnalyseLogPath(const PointerContext& v) {
+  std::string name = v.Messages[MessageId::AnalyseLogFile];
   name = name.substr(name.rfind('/') + 1);  // a file name, never a path
   if (name.empty() || name == "." || name == "..") name = "ANALYSE.TXT";
   return v.paths.InstallDirectory + name;
 }
 
-void analysisStep(Viewer& v, Surface& s) {
+void analysisStep(PointerContext& v, Surface& s) {
   const PickResult& pick = v.pick;
   // The kind of the record picked, not of whatever record was loaded last.
   const int16_t kind = PickedKind(v);
@@ -161,7 +165,7 @@ void analysisStep(Viewer& v, Surface& s) {
   const int title = kind == kPoint ? 220 : (kind == kArc ? 218 : 219);
   ReportState& r = v.report;
   r.ReportLine1 = v.Messages[title] + std::to_string(pick.PickedElement - 10) + "  " +
-                  v.Messages[324] + ":" + std::to_string(v.cur.CurPen) + "  ";
+                  v.Messages[MessageId::Colour] + ":" + std::to_string(v.cur.CurPen) + "  ";
   NamedNumbers& a = v.AnalyseValues;
   a[1] = pick.PickFirst.x, a[2] = pick.PickFirst.y, a[3] = pick.PickFirst.z;
   a[4] = pick.PickSecond.x, a[5] = pick.PickSecond.y, a[6] = pick.PickSecond.z;
@@ -179,9 +183,9 @@ void analysisStep(Viewer& v, Surface& s) {
   }
   s.Refresh();
   ShowReport(v);
-  v.status.StatusText = v.Messages[705];
+  v.status.StatusText = v.Messages[MessageId::PickAnalyse];
   ShowStatus(v.status, v.ui);
-  v.pointer.PickStep = 1;
+  v.picking.step = 1;
 }
 
 std::vector<std::string> ReportItems(const std::string& report) {
@@ -209,13 +213,14 @@ ReportWindowSize ReportWindowLayout(int widestPixels, int lines, int lineHeightP
   return size;
 }
 
-void ShowReport(Viewer& v) {
+void ShowReport(PointerContext& v) {
   ReportState& r = v.report;
-  std::vector<std::string> items = ReportItems(r.ReportLine1 + r.ReportLine2 + "  " + r.ReportLine3);
-  if (v.pointer.PickCommand == kPickAnalyse) items.push_back(LayerNameOf(v, v.cur.CurLayer));
+  std::vector<std::string> items =
+      ReportItems(r.ReportLine1 + r.ReportLine2 + "  " + r.ReportLine3);
+  if (v.picking.command == PickCommand::Analyse) items.push_back(LayerNameOf(v, v.cur.CurLayer));
   r.WindowText.clear();
   for (size_t i = 0; i < items.size(); ++i) r.WindowText += (i > 0 ? "\r\n" : "") + items[i];
-  v.ui.ShowReportWindow({v.pointer.AnalyseCaption, items});
+  v.ui.ShowReportWindow({v.picking.AnalyseCaption, items});
   v.ui.ProcessEvents();
   r.AnalyseWindowShown = true;
   if (r.AnalyseLogOn) {
@@ -226,11 +231,11 @@ void ShowReport(Viewer& v) {
   v.ui.FocusDrawWindow();
 }
 
-void ToggleAnalyseLog(Viewer& v) {
+void ToggleAnalyseLog(PointerContext& v) {
   ReportState& r = v.report;
   if (r.AnalyseLogOn) {
     r.AnalyseLogOn = false;
-    v.status.StatusText = v.Messages[222];
+    v.status.StatusText = v.Messages[MessageId::AnalyseLogClosed];
   } else {
     const std::string path = AnalyseLogPath(v);
     struct stat st {};
@@ -243,18 +248,19 @@ void ToggleAnalyseLog(Viewer& v) {
       ::close(fd);
     }
     r.AnalyseLogOn = written;
-    v.status.StatusText = written ? v.Messages[223] : "Cannot write " + path;
+    v.status.StatusText =
+        written ? v.Messages[MessageId::AnalyseLogOpened] : "Cannot write " + path;
   }
   ShowStatus(v.status, v.ui);
   ErrorBeep(v.status, v.ui);
 }
 
-void EndAnalyseMode(Viewer& v) {
+void EndAnalyseMode(PointerContext& v) {
   ReportState& r = v.report;
   if (!r.AnalyseWindowShown) return;
-  PointerState& p = v.pointer;
-  p.PickCommand = kPickNone;
-  p.PickStep = 0;
+  PickState& p = v.picking;
+  p.command = PickCommand::None;
+  p.step = 0;
   v.ui.SetReportPointer(0);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   p.AnalyseIconInUse = false;
@@ -262,7 +268,7 @@ void EndAnalyseMode(Viewer& v) {
   v.ui.HideReportWindow();
 }
 
-void copyReportToClipboard(Viewer& v) {
+void copyReportToClipboard(PointerContext& v) {
   v.ui.SetClipboardText(v.report.WindowText);
 }
 

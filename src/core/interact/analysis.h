@@ -9,13 +9,13 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct PointerContext;
 
 // The click of Analyse, after the pick search.
-void analysisStep(Viewer& v, Surface& s);
+void analysisStep(PointerContext& v, Surface& s);
 
 // Shows the three report lines in the report window, one item a line, and logs them.
-void ShowReport(Viewer& v);
+void ShowReport(PointerContext& v);
 
 // The window's items: the report with trailing blanks removed, cut at every run of blanks.
 std::vector<std::string> ReportItems(const std::string& report);
@@ -28,15 +28,15 @@ ReportWindowSize ReportWindowLayout(int widestPixels, int lines, int lineHeightP
                                     double twipsPerPixelX, double twipsPerPixelY);
 
 // Ctrl+O: the log on (emptied, one empty line) or off.
-void ToggleAnalyseLog(Viewer& v);
+void ToggleAnalyseLog(PointerContext& v);
 // Where the log is written: the installation folder.
-std::string AnalyseLogPath(const Viewer& v);
+std::string AnalyseLogPath(const PointerContext& v);
 
 // Closes the report window and disarms the pick command, when the window is shown.
-void EndAnalyseMode(Viewer& v);
+void EndAnalyseMode(PointerContext& v);
 
 // A double click on the report: its whole text to the clipboard.
-void copyReportToClipboard(Viewer& v);
+void copyReportToClipboard(PointerContext& v);
 
 // An angle in degrees from 0 up to, not including, 360 as the report shows it.
 double ReportAngle(double dx, double dy);

@@ -1,14 +1,14 @@
 // The cancel command.
 #include "interact/cancel_command.h"
 
-#include "app/status_line.h"
-#include "interact/pick_commands.h"
+#include "interact/pointer_context.h"
 #include "interact/pointer_events.h"
-#include "viewer.h"
+#include "text/status_line.h"
+#include "view/highlights.h"
 
 namespace plenmar {
 
-void cancelCommand(Viewer& v, Surface& s) {
+void cancelCommand(PointerContext& v, Surface& s) {
   // While a page prints, the view is the page's: only stop the loop, which restores the rest.
   if (v.print.Running) {
     v.store.AbortFlag = true;
@@ -17,11 +17,11 @@ void cancelCommand(Viewer& v, Surface& s) {
   v.ui.SetReportPointer(0);
   PointerState& p = v.pointer;
   p.FirstCornerWindow = 0;
-  p.DialogAnswer = 0;
+  v.print.DialogAnswer = 0;
   v.draw.RedrawBusy = false;
 
-  p.PickStep = 0;
-  p.PickCommand = kPickNone;
+  v.picking.step = 0;
+  v.picking.command = PickCommand::None;
   v.status.StatusText.clear();
   ShowStatus(v.status, v.ui);
 
@@ -32,7 +32,7 @@ void cancelCommand(Viewer& v, Surface& s) {
   v.store.AbortFlag = true;
 
   v.ui.FocusDrawWindow();
-  p.AnalyseIconInUse = false;
+  v.picking.AnalyseIconInUse = false;
   restorePointer(v, s);
   v.ui.ProcessEvents();
 }

@@ -7,8 +7,8 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct PointerContext;
 
-void cancelCommand(Viewer& v, Surface& s);
+void cancelCommand(PointerContext& v, Surface& s);
 
 }  // namespace plenmar

@@ -3,22 +3,22 @@
 
 #include <cmath>
 
-#include "app/status_line.h"
 #include "interact/analysis.h"
-#include "interact/number_format.h"
 #include "interact/pick_search.h"
+#include "interact/pointer_context.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
+#include "text/number_format.h"
+#include "text/status_line.h"
 #include "view/primitives.h"
 #include "view/redraw.h"
-#include "viewer.h"
 
 namespace plenmar {
 
 namespace {
 
 // Nothing found, or an element the measure cannot start or end at (a text).
-bool Refused(Viewer& v) {
+bool Refused(PointerContext& v) {
   const int32_t n = v.pick.PickedElement;
   const int16_t kind = PickedKind(v);
   if (n == -1 || (PickedARecord(v) && (kind < kPoint || kind > kHand))) {
@@ -30,7 +30,7 @@ bool Refused(Viewer& v) {
 
 }  // namespace
 
-void firstDistancePick(Viewer& v, Surface& s) {
+void firstDistancePick(PointerContext& v, Surface& s) {
   if (Refused(v)) return;
   v.draw.HighlightA = PickedARecord(v) ? v.pick.PickedElement : 0;
   s.SetDrawMode(kNotXorPen);
@@ -43,12 +43,12 @@ void firstDistancePick(Viewer& v, Surface& s) {
   r.MeasureFrom = v.pick.PickFirst;
   markPoint(v, s, r.MeasureFrom.x, r.MeasureFrom.y, r.MeasureFrom.z, kPenHighlight);
   s.Refresh();
-  v.status.StatusText = v.Messages[735];
+  v.status.StatusText = v.Messages[MessageId::PickDistanceSecond];
   ShowStatus(v.status, v.ui);
-  v.pointer.PickStep = 2;
+  v.picking.step = 2;
 }
 
-void nextDistancePick(Viewer& v, Surface& s) {
+void nextDistancePick(PointerContext& v, Surface& s) {
   if (Refused(v)) return;
   ReportState& r = v.report;
   r.MeasureTo = v.pick.PickFirst;
@@ -62,15 +62,17 @@ void nextDistancePick(Viewer& v, Surface& s) {
   NamedNumbers& a = v.AnalyseValues;
   a[1] = distance, a[2] = angle, a[3] = std::fabs(dx), a[4] = std::fabs(dy), a[5] = std::fabs(dz);
   const MessageTable& m = v.Messages;
-  r.ReportLine2 = m[398] + FormatReportNumber(distance) + "  " + m[227] + FormatReportNumber(angle);
-  r.ReportLine3 = "  " + Trim(m[13]) + m[565] + FormatReportNumber(std::fabs(dx)) + "   " +
-                  Trim(m[14]) + "Len:" + FormatReportNumber(std::fabs(dy));
+  r.ReportLine2 = m[MessageId::ReportDistance] + FormatReportNumber(distance) + "  " +
+                  m[MessageId::ReportAngle] + FormatReportNumber(angle);
+  r.ReportLine3 = "  " + Trim(m[MessageId::AxisX]) + m[MessageId::ReportLen] +
+                  FormatReportNumber(std::fabs(dx)) + "   " + Trim(m[MessageId::AxisY]) +
+                  "Len:" + FormatReportNumber(std::fabs(dy));
   r.ReportLine1.clear();
   r.MeasureFrom = r.MeasureTo;
   ShowReport(v);
-  v.status.StatusText = m[726];
+  v.status.StatusText = m[MessageId::PickDistanceNext];
   ShowStatus(v.status, v.ui);
-  v.pointer.PickStep = 2;
+  v.picking.step = 2;
 }
 
 }  // namespace plenmar

@@ -6,9 +6,9 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct PointerContext;
 
-void firstDistancePick(Viewer& v, Surface& s);
-void nextDistancePick(Viewer& v, Surface& s);
+void firstDistancePick(PointerContext& v, Surface& s);
+void nextDistancePick(PointerContext& v, Surface& s);
 
 }  // namespace plenmar

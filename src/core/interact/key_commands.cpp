@@ -1,120 +1,122 @@
 // The shortcut keys of the drawing window.
 #include "interact/key_commands.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "interact/analysis.h"
 #include "interact/cancel_command.h"
+#include "interact/pointer_context.h"
+#include "interact/zoom_window_tool.h"
 #include "output/screen_capture.h"
 #include "platform/numeric_text.h"
 #include "view/redraw.h"
 #include "view/screen_commands.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
-#include "viewer.h"
 
 namespace plenmar {
 
 namespace {
 
+// Key codes as the window passes them: Ctrl+letter is the letter's code - 64.
+constexpr int kCtrlB = 2;
+constexpr int kCtrlE = 5;
+constexpr int kCtrlH = 8;  // also Backspace
+constexpr int kCtrlO = 15;
+constexpr int kCtrlR = 18;
 constexpr int kEscape = 27;
-constexpr int kShortcutList = 1098;
-constexpr int kYesLetter = 1055;
 
-void ZoomKey(Viewer& v, Surface& s, void (*command)(Viewer&, Surface&)) {
+// With a language file loaded, a letter of its shortcut list acts as 500 + its place there.
+constexpr int kShortcutBase = 500;
+constexpr int kShortcutRotate = 501;
+constexpr int kShortcutAxis = 502;
+constexpr int kShortcutDouble = 504;
+constexpr int kShortcutFit = 505;
+constexpr int kShortcutHalf = 506;
+constexpr int kShortcutRedraw = 508;
+constexpr int kShortcutLast = 512;
+constexpr int kShortcutWindow = 513;
+constexpr int kShortcutEndpoints = 517;
+
+using KeyCommand = void (*)(PointerContext&, Surface&);
+
+template <void (*F)(DrawContext&, Surface&)>
+void ViewCommand(PointerContext& v, Surface& s) {
+  F(v, s);
+}
+
+// The zooms and Zoom Window act on the main window, at its present size.
+template <KeyCommand F>
+void ZoomKey(PointerContext& v, Surface& s) {
   v.view.currentWindow = 0;
   readViewSize(v.view, s);
-  command(v, s);
+  F(v, s);
 }
+
+// Every code a command answers to, and the command.
+struct KeyBinding {
+  std::array<int, 4> codes;
+  KeyCommand command;
+};
+
+constexpr KeyBinding kKeyTable[] = {
+    {{kCtrlB}, [](PointerContext& v, Surface&) { SaveBitmapCapture(v); }},
+    {{kCtrlE, 'E', 'e', kShortcutEndpoints}, &ViewCommand<endpointsVisibleCommand>},
+    {{kCtrlH}, [](PointerContext& v, Surface&) { SaveMetafileCapture(v); }},
+    {{kCtrlO}, [](PointerContext& v, Surface&) { ToggleAnalyseLog(v); }},
+    {{kCtrlR},
+     [](PointerContext& v, Surface& s) {
+       v.draw.RedrawDrawMode = kMergePenNot;
+       drawAllElements(v, s);
+       v.draw.RedrawDrawMode = kCopyPen;
+     }},
+    {{kEscape}, &cancelCommand},
+    {{'A', 'a', kShortcutAxis}, &ViewCommand<axisVisibleCommand>},
+    {{'D', 'd', kShortcutDouble}, &ZoomKey<ViewCommand<zoomDouble>>},
+    {{'F', 'f', kShortcutFit}, &ZoomKey<ViewCommand<zoomFit>>},
+    {{'H', 'h', kShortcutHalf}, &ZoomKey<ViewCommand<zoomHalf>>},
+    {{'R', 'r', kShortcutRedraw}, &ViewCommand<redrawCommand>},
+    {{'V', 'v', kShortcutRotate},
+     [](PointerContext& v, Surface&) {
+       if (v.hooks.rotationAvailable && v.hooks.rotationAvailable() && v.hooks.showRotation)
+         v.hooks.showRotation();
+     }},
+    {{'W', 'w', kShortcutLast}, &ZoomKey<ViewCommand<zoomLast>>},
+    {{'Z', 'z', kShortcutWindow}, &ZoomKey<zoomWindowArm>},
+};
+
+constexpr MessageId kShortcutList = MessageId::ShortcutLetters;
+constexpr MessageId kYesLetter = MessageId::YesLetter;
 
 }  // namespace
 
-int translateKey(const Viewer& v, int key) {
+int translateKey(const PointerContext& v, int key) {
   if (!v.LanguageFileLoaded || key <= 0 || key > 255) return key;
   const char upper = static_cast<char>(std::toupper(key));
   const std::string& list = v.Messages[kShortcutList];
   const size_t at = list.find(upper);
-  return at == std::string::npos ? key : 500 + static_cast<int>(at) + 1;
+  return at == std::string::npos ? key : kShortcutBase + static_cast<int>(at) + 1;
 }
 
-void drawWindowKeyPress(Viewer& v, Surface& s, int, int key) {
+void drawWindowKeyPress(PointerContext& v, Surface& s, int, int key) {
   if ((v.draw.RedrawBusy || v.print.Running) && key != kEscape) return;
-  switch (translateKey(v, key)) {
-    case 2:
-      SaveBitmapCapture(v);
+  const int code = translateKey(v, key);
+  for (const KeyBinding& b : kKeyTable) {
+    if (code != 0 && std::find(b.codes.begin(), b.codes.end(), code) != b.codes.end()) {
+      b.command(v, s);
       break;
-    case 5:
-    case 'E':
-    case 'e':
-    case 517:
-      endpointsVisibleCommand(v, s);
-      break;
-    case 8:
-      SaveMetafileCapture(v);
-      break;
-    case 15:
-      ToggleAnalyseLog(v);
-      break;
-    case 18:
-      v.draw.RedrawDrawMode = kMergePenNot;
-      drawAllElements(v, s);
-      v.draw.RedrawDrawMode = kCopyPen;
-      break;
-    case kEscape:
-      cancelCommand(v, s);
-      break;
-    case 'A':
-    case 'a':
-    case 502:
-      axisVisibleCommand(v, s);
-      break;
-    case 'D':
-    case 'd':
-    case 504:
-      ZoomKey(v, s, &zoomDouble);
-      break;
-    case 'F':
-    case 'f':
-    case 505:
-      ZoomKey(v, s, &zoomFit);
-      break;
-    case 'H':
-    case 'h':
-    case 506:
-      ZoomKey(v, s, &zoomHalf);
-      break;
-    case 'R':
-    case 'r':
-    case 508:
-      redrawCommand(v, s);
-      break;
-    case 'V':
-    case 'v':
-    case 501:
-      if (v.hooks.rotationAvailable && v.hooks.rotationAvailable() && v.hooks.showRotation)
-        v.hooks.showRotation();
-      break;
-    case 'W':
-    case 'w':
-    case 512:
-      ZoomKey(v, s, &zoomLast);
-      break;
-    case 'Z':
-    case 'z':
-    case 513:
-      ZoomKey(v, s, &zoomWindowArm);
-      break;
-    default:
-      break;
+    }
   }
   v.ui.ProcessEvents();
 }
 
-void drawWindowKeyUp(Viewer& v, int, int keyCode, int) {
+void drawWindowKeyUp(PointerContext& v, int, int keyCode, int) {
   if (v.print.Running) return;
   const std::string yes = Trim(v.Messages[kYesLetter]);
   const char y = yes.empty() ? 'Y' : static_cast<char>(std::toupper(yes[0]));
-  int16_t& answer = v.pointer.DialogAnswer;
+  int16_t& answer = v.print.DialogAnswer;
   switch (keyCode) {
     case 'J':
       if (y == 'J') answer = 6;

@@ -6,17 +6,17 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct PointerContext;
 
 // The code a typed key acts by: with a language file loaded, a character found in the
 // translated shortcut list acts as 500 + its position there (from 1).
-int translateKey(const Viewer& v, int key);
+int translateKey(const PointerContext& v, int key);
 
 // A typed character: ASCII code, Ctrl+letter as the letter's code - 64, Backspace 8, Esc 27.
-void drawWindowKeyPress(Viewer& v, Surface& s, int index, int key);
+void drawWindowKeyPress(PointerContext& v, Surface& s, int index, int key);
 
 // A released key, by its virtual key code (letters are their upper-case codes).
-void drawWindowKeyUp(Viewer& v, int index, int keyCode, int shift);
+void drawWindowKeyUp(PointerContext& v, int index, int keyCode, int shift);
 
 // The frame's key hook; it has nothing to do.
 void LookKeys(int keyCode);

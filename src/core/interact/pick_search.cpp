@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interact/pointer_context.h"
 #include "platform/helper_maths.h"
 #include "view/fonts.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -43,7 +43,7 @@ struct PickPlane {
   }
 };
 
-PickPlane PlaneOf(Viewer& v) {
+PickPlane PlaneOf(PointerContext& v) {
   const ViewState& view = v.view;
   const WindowView& w = view.cur();
   const bool rotated = view.rotated();
@@ -67,7 +67,7 @@ PickPoint ArcPoint(const Coords& c, double radius, double degrees) {
   return {c[1] + radius * std::cos(a), c[2] + radius * std::sin(a), c[3]};
 }
 
-const ElementRecord& Record(const Viewer& v, int32_t i) {
+const ElementRecord& Record(const PointerContext& v, int32_t i) {
   return v.store.records[static_cast<size_t>(i)];
 }
 
@@ -87,7 +87,7 @@ void Rank(Candidate& best, int32_t element, const PickPlane& plane, double sx, d
   if (best.distance >= d) best = {true, element, d, first, second, sx, sy};
 }
 
-void TestArc(const Viewer& v, Candidate& best, const PickPlane& plane, int32_t i, int pass,
+void TestArc(const PointerContext& v, Candidate& best, const PickPlane& plane, int32_t i, int pass,
              double aperture) {
   const ElementRecord& rec = Record(v, i);
   std::array<double, 7> c = rec.Coord;
@@ -141,7 +141,7 @@ void TestArc(const Viewer& v, Candidate& best, const PickPlane& plane, int32_t i
   Rank(best, i, plane, snap.x, snap.y, first, second);
 }
 
-void TestText(Viewer& v, Surface& s, Candidate& best, const PickPlane& plane, int32_t i) {
+void TestText(PointerContext& v, Surface& s, Candidate& best, const PickPlane& plane, int32_t i) {
   LoadElement(v.storeContext(), i);
   const double x = v.cur.CurCoord[1], y = v.cur.CurCoord[2];
   const double scale = v.view.cur().scale == 0 ? 0.001 : v.view.cur().scale;
@@ -154,7 +154,8 @@ void TestText(Viewer& v, Surface& s, Candidate& best, const PickPlane& plane, in
   Rank(best, i, plane, plane.px, plane.py, at, at);
 }
 
-void TestLine(Viewer& v, Candidate& best, const PickPlane& plane, int32_t i, double aperture) {
+void TestLine(PointerContext& v, Candidate& best, const PickPlane& plane, int32_t i,
+              double aperture) {
   const ElementRecord& rec = Record(v, i);
   const bool hand = UnpackKind(rec.KindLayer) == kHand;
   const auto& c = rec.Coord;
@@ -224,7 +225,7 @@ struct Scan {
   Candidate first, second;  // element candidates of the first and the second lap of arcs
 };
 
-void RunScan(Viewer& v, Surface& s, const PickPlane& plane, Scan& scan) {
+void RunScan(PointerContext& v, Surface& s, const PickPlane& plane, Scan& scan) {
   const double aperture = plane.rotated ? plane.t * 1.4 : plane.t;
   // A line can only be a candidate when the pointer lies within this of its box.
   const double reach = aperture + std::fabs(v.draw.MatchTolerance) + 1e-4;
@@ -296,7 +297,7 @@ void RunScan(Viewer& v, Surface& s, const PickPlane& plane, Scan& scan) {
   }
 }
 
-void TakePoint(Viewer& v, int32_t element) {
+void TakePoint(PointerContext& v, int32_t element) {
   PickResult& pick = v.pick;
   pick.PickedElement = element;
   LoadElement(v.storeContext(), element);
@@ -307,14 +308,14 @@ void TakePoint(Viewer& v, int32_t element) {
 }
 
 // The snap search's outcome: a point, then (Distance) an end point or the origin.
-void TakeSnap(Viewer& v, const PickPlane& plane, const Scan& scan) {
+void TakeSnap(PointerContext& v, const PickPlane& plane, const Scan& scan) {
   PickResult& pick = v.pick;
   pick.PickedElement = -1;
   if (scan.point > 0) {
     TakePoint(v, scan.point);
     return;
   }
-  if (v.pointer.PickCommand == kPickAnalyse) return;
+  if (v.picking.command == PickCommand::Analyse) return;
   if (-plane.t < plane.px && plane.px < plane.t && -plane.t < plane.py && plane.py < plane.t) {
     pick.PickFirst = pick.PickSecond = {0, 0, 0};
     pick.PickedElement = v.store.ElementCount + 1;
@@ -329,7 +330,7 @@ void TakeSnap(Viewer& v, const PickPlane& plane, const Scan& scan) {
 
 // The element search's outcome. Of equal distances the later candidate wins, the second lap
 // of arcs coming after the first.
-void TakeElement(Viewer& v, const PickPlane& plane, const Scan& scan) {
+void TakeElement(PointerContext& v, const PickPlane& plane, const Scan& scan) {
   PickResult& pick = v.pick;
   const Candidate& best =
       scan.second.found && scan.second.distance <= scan.first.distance ? scan.second : scan.first;
@@ -348,26 +349,26 @@ void TakeElement(Viewer& v, const PickPlane& plane, const Scan& scan) {
 
 }  // namespace
 
-bool PickedARecord(const Viewer& v) {
+bool PickedARecord(const PointerContext& v) {
   const int32_t n = v.pick.PickedElement;
   return n > ElementStore::kPlaceholders && n <= v.store.ElementCount;
 }
 
-int16_t PickedKind(const Viewer& v) {
+int16_t PickedKind(const PointerContext& v) {
   return PickedARecord(v) ? KindOf(v.store.records[static_cast<size_t>(v.pick.PickedElement)])
                           : int16_t{-1};
 }
 
-void SnapSearch(Viewer& v, Surface& s) {
+void SnapSearch(PointerContext& v, Surface& s) {
   const PickPlane plane = PlaneOf(v);
   Scan scan;
   scan.points = true;
-  scan.ends = v.pointer.PickCommand != kPickAnalyse;
+  scan.ends = v.picking.command != PickCommand::Analyse;
   RunScan(v, s, plane, scan);
   TakeSnap(v, plane, scan);
 }
 
-void ElementSearch(Viewer& v, Surface& s) {
+void ElementSearch(PointerContext& v, Surface& s) {
   const PickPlane plane = PlaneOf(v);
   Scan scan;
   scan.elements = true;
@@ -375,11 +376,11 @@ void ElementSearch(Viewer& v, Surface& s) {
   TakeElement(v, plane, scan);
 }
 
-void PickSearch(Viewer& v, Surface& s) {
+void PickSearch(PointerContext& v, Surface& s) {
   const PickPlane plane = PlaneOf(v);
   Scan scan;
   scan.points = true;
-  scan.ends = v.pointer.PickCommand != kPickAnalyse;
+  scan.ends = v.picking.command != PickCommand::Analyse;
   scan.elements = true;
   RunScan(v, s, plane, scan);
   TakeSnap(v, plane, scan);

@@ -8,7 +8,7 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct PointerContext;
 
 struct PickPoint {
   double x = 0, y = 0, z = 0;
@@ -21,15 +21,15 @@ struct PickResult {
 };
 
 // A point element, then (Distance only) the origin or an end point of a line, arc or band.
-void SnapSearch(Viewer& v, Surface& s);
+void SnapSearch(PointerContext& v, Surface& s);
 // The nearest visible line, band line, arc or text within the aperture.
-void ElementSearch(Viewer& v, Surface& s);
+void ElementSearch(PointerContext& v, Surface& s);
 // The two searches as a click needs them. Leaves the picked element loaded.
-void PickSearch(Viewer& v, Surface& s);
+void PickSearch(PointerContext& v, Surface& s);
 
 // Whether a pick found an element of the store (not nothing, not the origin).
-bool PickedARecord(const Viewer& v);
+bool PickedARecord(const PointerContext& v);
 // The kind of the picked record as stored; -1 for nothing and the origin.
-int16_t PickedKind(const Viewer& v);
+int16_t PickedKind(const PointerContext& v);
 
 }  // namespace plenmar

@@ -1,105 +1,38 @@
-// The pointer state machine of the drawing window.
+// The mouse in the drawing window: each event handed to the pointer tool its mode names.
+//   Idle: a left press runs the pick command (Analyse, Distance), a right press shows the
+//         pop-up menu (or cancels with "NoEscMenu"); moves update the readout.
+//   WindowArmed, FirstCorner(WaitUp), Band: zoom_window_tool.   CentreArmed: centre_tool.
+//   a middle press from any mode, and Panning: pan_tool.
 #include "interact/pointer_events.h"
 
 #include <cmath>
 
-#include "app/status_line.h"
 #include "interact/cancel_command.h"
-#include "interact/number_format.h"
+#include "interact/centre_tool.h"
+#include "interact/pan_tool.h"
 #include "interact/pick_commands.h"
+#include "interact/pointer_context.h"
+#include "interact/zoom_window_tool.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
-#include "view/pointer_figures.h"
-#include "view/screen_commands.h"
-#include "view/zoom.h"
-#include "viewer.h"
+#include "text/number_format.h"
+#include "text/status_line.h"
 
 namespace plenmar {
 
 namespace {
 
-bool RedrawRunning(const Viewer& v) {
+bool RedrawRunning(const PointerContext& v) {
   return v.draw.RedrawBusy || v.draw.MenuRedrawRunning || v.print.Running;
 }
 
-void ShowReadout(Viewer& v) {
+void ShowReadout(PointerContext& v) {
   v.ui.SetMouseBoxCaption(pointerReadout(v));
-}
-
-// The prompt that was shown when Zoom Window was armed comes back.
-void RestoreSavedCaption(Viewer& v) {
-  PointerState& p = v.pointer;
-  v.ui.SetStatusCaption(p.SavedStatusCaption.empty() ? "" : " " + p.SavedStatusCaption);
-  p.SavedStatusCaption.clear();
-}
-
-// A middle press first ends an armed Zoom Window or Screen Centre, so the pan never runs on
-// top of their figures.
-void EndArmedCommand(Viewer& v, Surface& s) {
-  PointerState& p = v.pointer;
-  switch (p.PointerMode) {
-    case kWindowArmed:
-      drawCrosshair(v, s);
-      break;
-    case kWindowCorner:
-    case kWindowBand:
-      drawRubberBand(v, s);
-      break;
-    case kWindowCornerWaitUp:
-      break;
-    case kCentreArmed:
-      p.PointerMode = kPointerIdle;
-      restorePointer(v, s);
-      v.status.StatusText.clear();
-      ClearStatusLine(v.ui);
-      return;
-    default:
-      return;
-  }
-  p.PointerMode = kPointerIdle;
-  p.FirstCornerWindow = 0;
-  restorePointer(v, s);
-  RestoreSavedCaption(v);
-  s.Refresh();
-}
-
-void MiddleDown(Viewer& v, Surface& s, double x, double y) {
-  if (RedrawRunning(v)) return;
-  EndArmedCommand(v, s);
-  PointerState& p = v.pointer;
-  p.PanStartX = static_cast<float>(x);
-  p.PanStartY = static_cast<float>(y);
-  // The pan line starts with no length, so its first removal removes nothing.
-  p.CrossX = p.PanStartX;
-  p.CrossY = p.PanStartY;
-  drawPanMarker(v, s, x, y);
-  p.PointerMode = kPanDrag;
-  s.Refresh();
-}
-
-void MiddleMove(Viewer& v, Surface& s, double x, double y) {
-  PointerState& p = v.pointer;
-  if (p.PointerMode != kPanDrag) return;
-  drawPanLine(v, s, p.CrossX, p.CrossY);
-  drawPanLine(v, s, x, y);
-  p.CrossX = static_cast<float>(x);
-  p.CrossY = static_cast<float>(y);
-  s.Refresh();
-}
-
-void MiddleUp(Viewer& v, Surface& s, double x, double y) {
-  PointerState& p = v.pointer;
-  if (p.PointerMode != kPanDrag) return;
-  WindowView& w = v.view.cur();
-  w.originX -= p.PanStartX - x;
-  w.originY -= p.PanStartY - y;
-  redrawCommand(v, s);
-  p.PointerMode = kPointerIdle;
 }
 
 }  // namespace
 
-void updatePointerPosition(Viewer& v, int index, double x, double y) {
+void updatePointerPosition(PointerContext& v, int index, double x, double y) {
   v.view.currentWindow = static_cast<int16_t>(index);
   WindowView& w = v.view.cur();
   if (w.scale == 0) w.scale = 0.001f;
@@ -120,28 +53,29 @@ void updatePointerPosition(Viewer& v, int index, double x, double y) {
   p.PointerPlaneY = r * std::sin(theta - v.view.angleX);
 }
 
-std::string pointerReadout(const Viewer& v) {
-  return Trim(v.Messages[13]) + FormatCoordinate(v.pointer.PointerPlaneX) + "\n" +
-         Trim(v.Messages[14]) + FormatCoordinate(v.pointer.PointerPlaneY);
+std::string pointerReadout(const PointerContext& v) {
+  return Trim(v.Messages[MessageId::AxisX]) + FormatCoordinate(v.pointer.PointerPlaneX) + "\n" +
+         Trim(v.Messages[MessageId::AxisY]) + FormatCoordinate(v.pointer.PointerPlaneY);
 }
 
-void restorePointer(Viewer& v, Surface& s) {
+void restorePointer(PointerContext& v, Surface& s) {
   const int style = v.options.DrawingPointer;
-  const bool analysing = v.pointer.PickCommand == kPickAnalyse;
+  const bool analysing = v.picking.command == PickCommand::Analyse;
   v.ui.SetDrawingPointer(style == kCustomPointer && analysing ? kAnalysisPointer : style);
   s.SetDrawStyle(DrawStyle::Solid);
 }
 
-void drawWindowMouseDown(Viewer& v, Surface& s, int index, int button, int, double x,
+void drawWindowMouseDown(PointerContext& v, Surface& s, int index, int button, int, double x,
                          double y) {
   PointerState& p = v.pointer;
   // While a page prints the view is the page's: the pointer commands wait for its end.
   if (v.print.Running) return;
   if (button != kLeftButton && button != kRightButton) {
-    MiddleDown(v, s, x, y);
+    if (RedrawRunning(v)) return;
+    panPress(v, s, x, y);
     return;
   }
-  if (button == kRightButton && p.PointerMode == kPointerIdle) {
+  if (button == kRightButton && p.mode == PointerMode::Idle) {
     if (v.options.NoEscMenu) {
       cancelCommand(v, s);
     } else {
@@ -154,33 +88,14 @@ void drawWindowMouseDown(Viewer& v, Surface& s, int index, int button, int, doub
   v.view.currentWindow = static_cast<int16_t>(index);
   p.FirstCornerWindow = 0;
 
-  switch (p.PointerMode) {
-    case kWindowArmed:
-      // The crosshair is taken away where it stands before the corner moves it.
-      drawCrosshair(v, s);
-      p.CrossX = static_cast<float>(x);
-      p.CrossY = static_cast<float>(y);
-      p.CornerWorldX = p.PointerWorldX;
-      p.CornerWorldY = p.PointerWorldY;
-      p.PointerMode = p.WindowCornerStyle;
-      p.CornerX = p.CrossX;
-      p.CornerY = p.CrossY;
-      s.Refresh();
-      if (button == kRightButton) {
-        p.PointerMode = kPointerIdle;
-        restorePointer(v, s);
-        ClearStatusLine(v.ui);
-        p.SavedStatusCaption.clear();
-        return;
-      }
-      v.status.StatusText = v.Messages[734];
-      ShowStatus(v.status, v.ui);
-      p.FirstCornerWindow = static_cast<int16_t>(index + 1);
+  switch (p.mode) {
+    case PointerMode::WindowArmed:
+      zoomWindowPress(v, s, index, button, x, y);
       break;
-    case kCentreArmed:
+    case PointerMode::CentreArmed:
       screenCentreFinish(v, s, x, y);
       break;
-    case kPointerIdle:
+    case PointerMode::Idle:
       if (button == kLeftButton) runPickCommand(v, s);
       break;
     default:
@@ -188,48 +103,33 @@ void drawWindowMouseDown(Viewer& v, Surface& s, int index, int button, int, doub
   }
 }
 
-void drawWindowMouseMove(Viewer& v, Surface& s, int index, int buttons, int, double x,
+void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, int, double x,
                          double y) {
   if (v.print.Running) return;
   if (buttons >= 3) {
-    MiddleMove(v, s, x, y);
+    panMove(v, s, x, y);
     return;
   }
   if (RedrawRunning(v)) return;
   PointerState& p = v.pointer;
-  if (p.PointerMode >= kWindowCorner && index != v.view.currentWindow) {
+  if (p.mode >= PointerMode::FirstCorner && index != v.view.currentWindow) {
     v.ui.SetDrawingPointer(v.options.DrawingPointer);
     return;
   }
   updatePointerPosition(v, index, x, y);
-  switch (p.PointerMode) {
-    case kPointerIdle:
+  switch (p.mode) {
+    case PointerMode::Idle:
       p.CrossX = static_cast<float>(x);
       p.CrossY = static_cast<float>(y);
       ShowReadout(v);
       break;
-    case kWindowArmed:
-      drawCrosshair(v, s);
-      p.CrossX = static_cast<float>(x);
-      p.CrossY = static_cast<float>(y);
-      drawCrosshair(v, s);
-      s.Refresh();
-      v.ui.SetMouseBoxCaption("");
+    case PointerMode::WindowArmed:
+    case PointerMode::FirstCorner:
+    case PointerMode::Band:
+      zoomWindowMove(v, s, x, y);
       break;
-    case kWindowCorner:
-    case kWindowBand: {
-      drawRubberBand(v, s);
-      const float cx = p.CrossX, cy = p.CrossY;
-      p.CrossX = static_cast<float>(x);
-      p.CrossY = static_cast<float>(y);
-      drawRubberBand(v, s);
-      if (p.CrossX == cx && p.CrossY == cy) break;
-      p.PointerMode = kWindowBand;
-      s.Refresh();
-      break;
-    }
-    case kWindowCornerWaitUp:
-    case kCentreArmed:
+    case PointerMode::FirstCornerWaitUp:
+    case PointerMode::CentreArmed:
       ShowReadout(v);
       break;
     default:
@@ -237,29 +137,19 @@ void drawWindowMouseMove(Viewer& v, Surface& s, int index, int buttons, int, dou
   }
 }
 
-void drawWindowMouseUp(Viewer& v, Surface& s, int index, int button, int, double x, double y) {
+void drawWindowMouseUp(PointerContext& v, Surface& s, int index, int button, int, double x,
+                       double y) {
   if (v.print.Running) return;
   if (button != kLeftButton && button != kRightButton) {
-    MiddleUp(v, s, x, y);
+    panRelease(v, s, x, y);
     return;
   }
   if (RedrawRunning(v)) return;
   PointerState& p = v.pointer;
   if (p.FirstCornerWindow != 0 && p.FirstCornerWindow != index + 1) return;
-  if (p.PointerMode == kWindowCornerWaitUp) p.PointerMode = kWindowCorner;
+  if (p.mode == PointerMode::FirstCornerWaitUp) p.mode = PointerMode::FirstCorner;
   v.view.currentWindow = static_cast<int16_t>(index);
-  if (p.PointerMode != kWindowBand) return;
-
-  const double dx = PBROUND(static_cast<double>(p.CornerX) - p.CrossX, 1);
-  const double dy = PBROUND(static_cast<double>(p.CornerY) - p.CrossY, 1);
-  if (std::fabs(dx) < 2 || std::fabs(dy) < 2) return;
-  p.PointerMode = kPointerIdle;
-  drawRubberBand(v, s);
-  restorePointer(v, s);
-  s.Refresh();
-  RestoreSavedCaption(v);
-  if (button == kRightButton) return;
-  zoomWindowFinish(v, s, p.CornerWorldX, p.CornerWorldY, p.PointerWorldX, p.PointerWorldY);
+  zoomWindowRelease(v, s, button);
 }
 
 }  // namespace plenmar

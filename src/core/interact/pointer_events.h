@@ -8,22 +8,22 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct PointerContext;
 
-void drawWindowMouseDown(Viewer& v, Surface& s, int index, int button, int shift, double x,
+void drawWindowMouseDown(PointerContext& v, Surface& s, int index, int button, int shift, double x,
                          double y);
-void drawWindowMouseMove(Viewer& v, Surface& s, int index, int buttons, int shift, double x,
+void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, int shift, double x,
                          double y);
-void drawWindowMouseUp(Viewer& v, Surface& s, int index, int button, int shift, double x,
+void drawWindowMouseUp(PointerContext& v, Surface& s, int index, int button, int shift, double x,
                        double y);
 
 // Works out the pointer in projected drawing units and on the z = 0 plane.
-void updatePointerPosition(Viewer& v, int index, double x, double y);
+void updatePointerPosition(PointerContext& v, int index, double x, double y);
 
 // The readout of the button bar: "X<x>\nY<y>" on the plane.
-std::string pointerReadout(const Viewer& v);
+std::string pointerReadout(const PointerContext& v);
 
 // The pointer of the drawing window as the settings choose it, with a solid line style.
-void restorePointer(Viewer& v, Surface& s);
+void restorePointer(PointerContext& v, Surface& s);
 
 }  // namespace plenmar

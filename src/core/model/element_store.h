@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/message_table.h"
 #include "model/element_record.h"
 #include "model/layer_table.h"
 #include "model/record_chunks.h"
 #include "platform/repeated_boxes.h"
 #include "platform/ui.h"
+#include "text/message_table.h"
 
 namespace plenmar {
 

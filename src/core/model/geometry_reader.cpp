@@ -9,19 +9,15 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/options.h"
-#include "app/status_line.h"
 #include "model/glyph_text.h"
+#include "model/model_context.h"
+#include "model/read_sink.h"
 #include "model/value_ops.h"
 #include "platform/helper_maths.h"
 #include "platform/line_reader.h"
 #include "platform/numeric_text.h"
-#include "view/annotations.h"
-#include "view/fonts.h"
-#include "view/redraw.h"
-#include "view/screen_rotation.h"
-#include "view/view_mapping.h"
-#include "viewer.h"
+#include "settings/options.h"
+#include "text/status_line.h"
 
 namespace plenmar {
 
@@ -162,8 +158,8 @@ int MappedPen(int pen) {
 // One file's reading: its number slots, generation flags and the glyph placement in force.
 class GeometryReader {
  public:
-  GeometryReader(Viewer& v, Surface& s, GlyphPlacement* glyph = nullptr)
-      : v_(v), s_(s), glyph_(glyph) {}
+  GeometryReader(ModelContext& v, ReadSink& sink, GlyphPlacement* glyph = nullptr)
+      : v_(v), sink_(sink), glyph_(glyph) {}
 
   ReadOutcome Read(std::string& path);
   // Reads the lines of an open glyph file (no messages, no settings lines).
@@ -177,7 +173,7 @@ class GeometryReader {
   void ReadNumbers(std::string_view compact);
   void ElementLine(Keyword k, std::string_view raw, std::string_view compact);
   void CommonPath(Keyword k);
-  void ShowElementNow(int code);
+  void ShowElementNow(bool inChain);
   void WindowLine(std::string_view compact);
   void LayerLine(std::string_view raw);
   void LayerEnd();
@@ -190,8 +186,8 @@ class GeometryReader {
   void WriteLayerSetting(const std::string& key, std::string value);
   StoreContext ctx() { return v_.storeContext(); }
 
-  Viewer& v_;
-  Surface& s_;
+  ModelContext& v_;
+  ReadSink& sink_;
   GlyphPlacement* glyph_;
   std::array<double, kSlots + 1> p_{};
   bool legacyPens_ = false;
@@ -226,14 +222,14 @@ ReadOutcome GeometryReader::Read(std::string& path) {
 
   if (upper.find("FONT:") != std::string::npos ||
       (upper.find(".DOC") != std::string::npos && PBEXIST(path))) {
-    const ReadOutcome outcome = ReadGlyphText(v_, s_, path);
+    const ReadOutcome outcome = ReadGlyphText(v_, sink_, path);
     CleanUp();
     return outcome;
   }
 
   const MessageTable& m = v_.Messages;
   if (!PBEXIST(path)) {
-    v_.status.StatusText = m[464] + asPassed + m[1094];
+    v_.status.StatusText = m[MessageId::FileOpening] + asPassed + m[MessageId::NotFound];
     ShowStatus(v_.status, v_.ui);
     CleanUp();
     return ReadOutcome::Missing;
@@ -245,12 +241,10 @@ ReadOutcome GeometryReader::Read(std::string& path) {
     return ReadOutcome::OpenFailed;
   }
 
-  v_.status.StatusText = m[805] + asPassed + "]";
+  v_.status.StatusText = m[MessageId::ReadingFile] + asPassed + "]";
   ShowStatus(v_.status, v_.ui);
   v_.cur.CurLayer = v_.layers.ActiveLayer;
-  v_.view.currentWindow = 0;
-  drawViewAxes(v_, s_);
-  s_.SetDrawMode(kCopyPen);
+  sink_.ReadStarts();
   v_.ui.SetDrawingPointer(kHourglass);
 
   bool stopped = false;
@@ -272,7 +266,7 @@ ReadOutcome GeometryReader::Read(std::string& path) {
   if (!stopped && v_.store.AbortFlag) stopped = true;
   if (!stopped) {
     std::string bare = asPassed;
-    v_.status.StatusText = m[583] + BareFileName(bare) + "]";
+    v_.status.StatusText = m[MessageId::LoadedFile] + BareFileName(bare) + "]";
     ShowStatus(v_.status, v_.ui);
   }
   CleanUp();
@@ -340,7 +334,7 @@ void GeometryReader::ProgressStep() {
     v_.progress.value = d;
     v_.ui.ShowProgress(v_.progress);
   }
-  if (d == 27) s_.Refresh();
+  if (d == 27) sink_.ShowSoFar();
 }
 
 void GeometryReader::ElementLine(Keyword k, std::string_view raw, std::string_view compact) {
@@ -436,7 +430,7 @@ void GeometryReader::ElementLine(Keyword k, std::string_view raw, std::string_vi
       if (cur.CurLayer >= 0 && cur.CurLayer <= LayerTable::kAlwaysLayer)
         v_.layers.LayerUsed[static_cast<size_t>(cur.CurLayer)] = true;
       SaveElement(ctx(), v_.store.ElementCount);
-      ShowElementNow(cur.CurPen);
+      ShowElementNow(false);
       return;
     }
     default:
@@ -459,13 +453,7 @@ void GeometryReader::CommonPath(Keyword k) {
     cur.CurPen = static_cast<int16_t>(MappedPen(cur.CurPen));
   SaveElement(ctx(), v_.store.ElementCount);
 
-  int code = cur.CurPen;
-  const int16_t tag = cur.CurChainTag;
-  if (cur.CurKind != kHatch && tag != 0) {
-    code = (tag < 0 && tag > -v_.draw.MaximumChains) ? kPenGroup : kPenChain;
-    if (cur.CurPen > 1000) code += kLeaderPenOffset;
-  }
-  ShowElementNow(code);
+  ShowElementNow(cur.CurKind != kHatch && cur.CurChainTag != 0);
   v_.Yield();
 
   ElementStore& st = v_.store;
@@ -488,7 +476,7 @@ void GeometryReader::CommonPath(Keyword k) {
       ++st.HatchCount;
       break;
     case Keyword::Dim:
-      if (v_.draw.DimensionPlaced == 1) {
+      if (sink_.DimensionPlaced()) {
         ++st.AnnotationCount;
       } else if (st.ElementCount > ElementStore::kPlaceholders) {
         int32_t index = st.ElementCount;
@@ -500,17 +488,12 @@ void GeometryReader::CommonPath(Keyword k) {
   }
 }
 
-void GeometryReader::ShowElementNow(int code) {
+void GeometryReader::ShowElementNow(bool inChain) {
   const int layer = v_.cur.CurLayer;
   if (layer != LayerTable::kAlwaysLayer && (layer < 0 || layer > LayerTable::kAlwaysLayer ||
                                             !v_.layers.LayerVisible[static_cast<size_t>(layer)]))
     return;
-  readViewSize(v_.view, s_);
-  s_.SetDrawMode(kCopyPen);
-  const bool text = v_.cur.CurKind == kText;
-  if (!text || v_.view.currentWindow == 0) drawElement(v_, s_, code);
-  if (text) s_.Refresh();
-  s_.SetDrawMode(kNotXorPen);
+  sink_.ElementStored(inChain);
 }
 
 void GeometryReader::WindowLine(std::string_view compact) {
@@ -520,30 +503,16 @@ void GeometryReader::WindowLine(std::string_view compact) {
   ReadNumbers(compact);
   // Beyond these a box's width or an origin's shift overflows to infinity and the view to NaN;
   // no drawing reaches them, since elements past 9e8 are stored hidden.
-  std::array<double, 7> q{};
-  for (size_t i = 1; i <= 6; ++i) q[i] = std::clamp(p_[i], -kWorldLimit, kWorldLimit);
-  ViewState& view = v_.view;
-  view.DrawingExtents = {q[2], q[4], q[1], q[3]};
-  view.SavedExtents = view.DrawingExtents;
-  view.viewBox = {q[2], q[1], q[4], q[3]};
-  view.angleX = p_[9];
-  view.angleY = p_[10];
-  WindowView& w = view.cur();
-  w.originX = q[5];
-  w.originY = q[6];
-  // A file's scale keeps to the limits of Fit and the zooms, or arcs run to billions of chords.
-  const double magnitude = std::clamp(std::fabs(p_[7]), double{kMinScale}, double{kMaxScale});
-  float scale = static_cast<float>(std::copysign(magnitude, p_[7]));
-  if (p_[7] == 0) scale = 0.001f;
-  w.scale = scale;
-  w.gravityWorld = view.GravityField / w.scale;
+  FileWindow w;
+  for (size_t i = 1; i <= 6; ++i) w.q[i] = std::clamp(p_[i], -kWorldLimit, kWorldLimit);
+  w.angleX = p_[9];
+  w.angleY = p_[10];
+  w.scale = p_[7];
+  if (!legacyPens_ && !mappedPens_) w.axesVisible = p_[11] != 0;
   int16_t active = 0;
   SetInt16(p_[8], active);
   v_.layers.ActiveLayer = (active > 9 || active < 0) ? int16_t{0} : active;
-  if (!legacyPens_ && !mappedPens_) v_.draw.AxesVisible = p_[11] != 0;
-  v_.fonts.cache.valid = false;
-  v_.fonts.DimFontRecord.height = 0;
-  dimensionFont(v_.fonts, view, v_.fonts.DimHeight, 0);
+  sink_.WindowRead(w);
   LayerEnd();
 }
 
@@ -591,24 +560,22 @@ void GeometryReader::FontsLine(std::string_view raw, std::string_view compact) {
   ReadNumbers(compact);
   const std::vector<std::string_view> written = FieldsAfterKeyword(raw, 1);
   const std::vector<std::string_view> fields = FieldsAfterKeyword(compact, 3);
+  FileFonts f;
   if (!written.empty() && !written[0].empty()) {
-    const std::string name(written[0]);
-    setFontFace(v_.fonts, name);
-    v_.options.ScreenFontName = name;
+    f.face = std::string(written[0]);
+    v_.options.ScreenFontName = *f.face;
   }
   if (fields.size() > 1) {
     const double height = ReadNumericPrefix(fields[1]).value;
     // A height beyond the settings' range is ignored like a 0.
-    if (height != 0 && std::fabs(height) <= kMaxDimHeight) v_.fonts.DimHeight = height;
+    if (height != 0 && std::fabs(height) <= kMaxDimHeight) f.height = height;
   }
   if (fields.size() > 2) {
     int16_t places = 0;
     SetInt16(ReadNumericPrefix(fields[2]).value, places);
-    if (places != 0 && places >= 0 && places <= kMaxDimPlaces) v_.fonts.DimPlaces = places;
+    if (places != 0 && places >= 0 && places <= kMaxDimPlaces) f.places = places;
   }
-  v_.fonts.cache.valid = false;
-  v_.fonts.DimFontRecord.height = 0;
-  dimensionFont(v_.fonts, v_.view, v_.fonts.DimHeight, 0);
+  sink_.FontsRead(f);
 }
 
 void GeometryReader::ElementsLine(std::string_view compact) {
@@ -635,30 +602,28 @@ void GeometryReader::CleanUp() {
   if (!layerWrites_.empty()) v_.user.WriteAll(kUserApp, "Layer", layerWrites_);
   layerWrites_.clear();
   v_.store.AbortFlag = false;
-  s_.SetDrawMode(kNotXorPen);
+  sink_.ReadEnds();
   v_.ui.SetDrawingPointer(v_.options.DrawingPointer);
-  v_.view.currentWindow = 0;
-  drawViewAxes(v_, s_);
   v_.files.FitAfterLoad = mappedPens_ || legacyPens_;
-  v_.view.Buttons = viewButtonsFor(v_.view);
   v_.progress.visible = false;
   v_.ui.ShowProgress(v_.progress);
   EndBoxPass(v_.boxes, v_.status.StatusText, v_.ui);
 }
 
-void ShowFileError(Viewer& v, int err) {
+void ShowFileError(ModelContext& v, int err) {
   int number = 0;
   const char* text = FileErrorText(err, number);
-  v.ui.ShowMessage(text, v.Messages[437] + " " + std::to_string(number), MessageIcon::Critical,
-                   MessageButtons::Ok);
+  v.ui.ShowMessage(text, v.Messages[MessageId::Error] + " " + std::to_string(number),
+                   MessageIcon::Critical, MessageButtons::Ok);
 }
 
-ReadOutcome ReadGeometryFile(Viewer& v, Surface& s, std::string& path) {
-  return GeometryReader(v, s).Read(path);
+ReadOutcome ReadGeometryFile(ModelContext& v, ReadSink& sink, std::string& path) {
+  return GeometryReader(v, sink).Read(path);
 }
 
-void ReadGlyphFile(Viewer& v, Surface& s, GlyphPlacement& glyph, const std::string& content) {
-  GeometryReader(v, s, &glyph).ReadGlyphLines(content);
+void ReadGlyphFile(ModelContext& v, ReadSink& sink, GlyphPlacement& glyph,
+                   const std::string& content) {
+  GeometryReader(v, sink, &glyph).ReadGlyphLines(content);
 }
 
 }  // namespace plenmar

@@ -1,14 +1,13 @@
-// Reading a geometry file into the element store, drawing each element as it is stored, and
-// taking the file's view, layers and dimension font.
+// Reading a geometry file into the element store, handing each element, the file's view and
+// its dimension font to the caller's sink, and taking the file's layers.
 #pragma once
 
 #include <string>
 
-#include "platform/surface.h"
-
 namespace plenmar {
 
-struct Viewer;
+struct ModelContext;
+class ReadSink;
 
 enum class ReadOutcome {
   Read,        // the file was read to its end
@@ -19,11 +18,11 @@ enum class ReadOutcome {
 };
 
 // Appends to the store; `path` gains ".kvt" when it has no "." or names a glyph font.
-ReadOutcome ReadGeometryFile(Viewer& v, Surface& s, std::string& path);
+ReadOutcome ReadGeometryFile(ModelContext& v, ReadSink& sink, std::string& path);
 
 // A file that could not be opened or read to its end: the failure's text in a critical box
 // titled "Error" and the failure's number (for example "Error 57" for a device error).
-void ShowFileError(Viewer& v, int err);
+void ShowFileError(ModelContext& v, int err);
 
 // Legacy pen codes 0..256 map through this table; it keeps every code as it is.
 int LegacyPen(int pen);

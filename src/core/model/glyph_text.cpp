@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/status_line.h"
 #include "model/geometry_reader.h"
+#include "model/model_context.h"
 #include "platform/helper_maths.h"
 #include "platform/line_reader.h"
 #include "platform/numeric_text.h"
-#include "viewer.h"
+#include "text/status_line.h"
 
 namespace plenmar {
 
@@ -23,17 +23,17 @@ constexpr char kNamedGlyphs[] = {',', ';', '?', '"', ':', '.', '\'',
                                  '&', '!', '+', '-', '/', '*', '='};
 
 // A glyph file; a read failure is reported and what was read before it is kept.
-std::string ReadWhole(Viewer& v, const std::string& path) {
+std::string ReadWhole(ModelContext& v, const std::string& path) {
   std::string content;
   if (const int err = ReadWholeFile(path, content); err != 0) ShowFileError(v, err);
   return content;
 }
 
-void Fail(Viewer& v, const std::string& status, const std::string& box, MessageIcon icon) {
+void Fail(ModelContext& v, const std::string& status, const std::string& box, MessageIcon icon) {
   v.status.StatusText = status;
   ShowStatus(v.status, v.ui);
   ErrorBeep(v.status, v.ui);
-  v.ui.ShowMessage(box, v.Messages[437], icon, MessageButtons::Ok);
+  v.ui.ShowMessage(box, v.Messages[MessageId::Error], icon, MessageButtons::Ok);
 }
 
 // The folder in the installation directory whose name, without regard to case, is `name`.
@@ -47,7 +47,7 @@ std::string FindGlyphFolder(const std::string& install, const std::string& name)
   return {};
 }
 
-void LayOut(Viewer& v, Surface& s, const std::vector<std::string>& texts,
+void LayOut(ModelContext& v, ReadSink& s, const std::vector<std::string>& texts,
             const std::string& folder) {
   // Nothing in this program sets the character height or spacing; both stay 0.
   const double height = 0, spacing = 0;
@@ -70,10 +70,12 @@ void LayOut(Viewer& v, Surface& s, const std::vector<std::string>& texts,
         if (PBEXIST(lower)) file = lower;
       }
       if (!PBEXIST(file)) {
-        const std::string text = v.Messages[464] + name + v.Messages[1094];
+        const std::string text =
+            v.Messages[MessageId::FileOpening] + name + v.Messages[MessageId::NotFound];
         v.status.StatusText = text;
         ShowStatus(v.status, v.ui);
-        v.ui.ShowMessage(text, v.Messages[437], MessageIcon::Information, MessageButtons::Ok);
+        v.ui.ShowMessage(text, v.Messages[MessageId::Error], MessageIcon::Information,
+                         MessageButtons::Ok);
         x += spacing + lastWidth;
         continue;
       }
@@ -89,20 +91,22 @@ void LayOut(Viewer& v, Surface& s, const std::vector<std::string>& texts,
 
 }  // namespace
 
-ReadOutcome ReadGlyphText(Viewer& v, Surface& s, const std::string& path) {
+ReadOutcome ReadGlyphText(ModelContext& v, ReadSink& s, const std::string& path) {
   const std::string upper = ToUpper(path);
   const size_t font = upper.find("FONT:");
   if (font != std::string::npos) {
     const std::string rest = path.substr(font + 5);
     const size_t slash = rest.find('/');
     if (slash == std::string::npos) {
-      Fail(v, v.Messages[255], v.Messages[255], MessageIcon::Critical);
+      Fail(v, v.Messages[MessageId::BadFilename], v.Messages[MessageId::BadFilename],
+           MessageIcon::Critical);
       return ReadOutcome::Rejected;
     }
     const std::string folder = rest.substr(0, slash + 1);
     const std::string found = FindGlyphFolder(v.paths.InstallDirectory, rest.substr(0, slash));
     if (found.empty()) {
-      Fail(v, v.Messages[295], v.Messages[295] + "! [" + v.paths.InstallDirectory + folder + "]",
+      Fail(v, v.Messages[MessageId::ChainNotFound],
+           v.Messages[MessageId::ChainNotFound] + "! [" + v.paths.InstallDirectory + folder + "]",
            MessageIcon::Critical);
       return ReadOutcome::Rejected;
     }
@@ -125,7 +129,7 @@ ReadOutcome ReadGlyphText(Viewer& v, Surface& s, const std::string& path) {
   return ReadOutcome::Read;
 }
 
-void ApplyGlyphPlacement(Viewer& v, GlyphPlacement& g, bool isPoint, bool isCircle,
+void ApplyGlyphPlacement(ModelContext& v, GlyphPlacement& g, bool isPoint, bool isCircle,
                          bool isDimension) {
   if (isDimension) return;
   CurrentElement& cur = v.cur;

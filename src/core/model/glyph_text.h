@@ -4,11 +4,11 @@
 #include <string>
 
 #include "model/geometry_reader.h"
-#include "platform/surface.h"
 
 namespace plenmar {
 
-struct Viewer;
+struct ModelContext;
+class ReadSink;
 
 // Where the glyph being read goes: its scale (the character height), its offset, and the
 // largest unscaled x it reached.
@@ -20,13 +20,14 @@ struct GlyphPlacement {
 };
 
 // Lays out the text a "FONT:folder/text" path or a ".DOC" file names.
-ReadOutcome ReadGlyphText(Viewer& v, Surface& s, const std::string& path);
+ReadOutcome ReadGlyphText(ModelContext& v, ReadSink& sink, const std::string& path);
 
 // Reads one glyph file's lines into the store, placed by `glyph`.
-void ReadGlyphFile(Viewer& v, Surface& s, GlyphPlacement& glyph, const std::string& content);
+void ReadGlyphFile(ModelContext& v, ReadSink& sink, GlyphPlacement& glyph,
+                   const std::string& content);
 
 // Gives the current element the glyph's pen, layer, scale and offset.
-void ApplyGlyphPlacement(Viewer& v, GlyphPlacement& glyph, bool isPoint, bool isCircle,
+void ApplyGlyphPlacement(ModelContext& v, GlyphPlacement& glyph, bool isPoint, bool isCircle,
                          bool isDimension);
 
 }  // namespace plenmar

@@ -1,8 +1,8 @@
 // The layer table and its start-up load.
 #include "model/layer_table.h"
 
-#include "app/options.h"
 #include "platform/numeric_text.h"
+#include "settings/options.h"
 
 namespace plenmar {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/message_table.h"
-#include "app/settings.h"
+#include "settings/settings.h"
+#include "text/message_table.h"
 
 namespace plenmar {
 

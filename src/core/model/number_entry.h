@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "app/geometry_errors.h"
-#include "app/message_table.h"
-#include "app/status_line.h"
 #include "platform/helper_maths.h"
 #include "platform/ui.h"
+#include "text/geometry_errors.h"
+#include "text/message_table.h"
+#include "text/status_line.h"
 
 namespace plenmar {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/status_line.h"
-#include "output/atomic_file.h"
 #include "output/metafile_writer.h"
-#include "viewer.h"
+#include "platform/atomic_file.h"
+#include "text/status_line.h"
+#include "view/draw_context.h"
 
 namespace plenmar {
 
@@ -21,12 +21,12 @@ void MakeFolder(const std::string& folder) {
   std::filesystem::create_directories(folder, ignored);
 }
 
-void Begin(Viewer& v) {
+void Begin(DrawContext& v) {
   v.ui.SetDrawingPointer(kHourglassPointer);
   v.ui.ProcessEvents();
 }
 
-void End(Viewer& v, bool written, const std::string& path) {
+void End(DrawContext& v, bool written, const std::string& path) {
   if (!written) v.ui.SetStatusCaption(" Could not write " + path);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.ui.ProcessEvents();
@@ -43,15 +43,15 @@ std::string CaptureName(const std::string& openPath) {
   return name;
 }
 
-std::string BitmapCapturePath(const Viewer& v) {
+std::string BitmapCapturePath(const DrawContext& v) {
   return v.paths.InstallDirectory + "Bitmaps/" + CaptureName(v.files.PendingOpenPath) + ".bmp";
 }
 
-std::string MetafileCapturePath(const Viewer& v) {
+std::string MetafileCapturePath(const DrawContext& v) {
   return v.paths.InstallDirectory + "Metafiles/" + CaptureName(v.files.PendingOpenPath) + ".emf";
 }
 
-bool SaveBitmapCapture(Viewer& v) {
+bool SaveBitmapCapture(DrawContext& v) {
   Begin(v);
   const std::string path = BitmapCapturePath(v);
   MakeFolder(v.paths.InstallDirectory + "Bitmaps");
@@ -63,7 +63,7 @@ bool SaveBitmapCapture(Viewer& v) {
   return written;
 }
 
-bool SaveMetafileCapture(Viewer& v) {
+bool SaveMetafileCapture(DrawContext& v) {
   Begin(v);
   const std::string path = MetafileCapturePath(v);
   MakeFolder(v.paths.InstallDirectory + "Metafiles");

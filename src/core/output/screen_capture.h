@@ -6,18 +6,18 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 
 // The file name of the drawing without its folder, cut before the first ".geo" in any case;
 // empty with no drawing open.
 std::string CaptureName(const std::string& openPath);
 
 // <install>/Bitmaps/<name>.bmp and <install>/Metafiles/<name>.emf.
-std::string BitmapCapturePath(const Viewer& v);
-std::string MetafileCapturePath(const Viewer& v);
+std::string BitmapCapturePath(const DrawContext& v);
+std::string MetafileCapturePath(const DrawContext& v);
 
 // Each returns whether the file was written; a failure is said on the status line.
-bool SaveBitmapCapture(Viewer& v);
-bool SaveMetafileCapture(Viewer& v);
+bool SaveBitmapCapture(DrawContext& v);
+bool SaveMetafileCapture(DrawContext& v);
 
 }  // namespace plenmar

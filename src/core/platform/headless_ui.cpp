@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "output/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace plenmar {
 
@@ -63,9 +63,10 @@ std::string BitmapBytes(const WindowPicture& p) {
   for (int y = p.height - 1; y >= 0; --y) {
     const size_t start = out.size();
     for (int x = 0; x < p.width; ++x)
-      PutLe(out, p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) +
-                          static_cast<size_t>(x)],
-            3);
+      PutLe(
+          out,
+          p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)],
+          3);
     out.resize(start + row, '\0');
   }
   return out;

@@ -9,17 +9,18 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 
 // c6 of an angular dimension holds this marker.
 inline constexpr double kAngularMarker = 98765.56789;
 
 // Draws a dimension from the six values c[1..6]; a leader's pen loses its +1000 and a linear
 // dimension moves its text point to the middle, both in the caller's copies.
-void drawDimension(Viewer& v, Surface& s, std::array<double, 7>& c, int& penCode);
+void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode);
 
 // Draws a text element's text at (x, y), its height from CurCoord(3).
-void drawText(Viewer& v, Surface& s, double x, double y, const std::string& text, Colour colour);
+void drawText(DrawContext& v, Surface& s, double x, double y, const std::string& text,
+              Colour colour);
 
 // No surface shows more characters of a line than it has pixels across and down (each drawn
 // character is at least a pixel wide), so longer texts are drawn and measured only this far.
@@ -42,6 +43,7 @@ bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, doub
                     double& x, double& y);
 
 // A pixel-coordinate line for arrowheads and dimension lines; nothing beyond +-32757.
-void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, Colour colour);
+void pixelLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2,
+               Colour colour);
 
 }  // namespace plenmar

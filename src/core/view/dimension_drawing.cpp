@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/status_line.h"
 #include "platform/helper_maths.h"
+#include "text/status_line.h"
 #include "view/annotations.h"
+#include "view/draw_context.h"
 #include "view/fonts.h"
 #include "view/primitives.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -32,7 +32,7 @@ int Round(double x) {
 
 // Everything a dimension's parts share while it is laid out.
 struct Layout {
-  Viewer& v;
+  DrawContext& v;
   Surface& s;
   Colour colour;
   double th = 0;  // height of "R" in the dimension font
@@ -60,7 +60,7 @@ struct Layout {
 };
 
 void MakeFont(Layout& L, int escapement) {
-  Viewer& v = L.v;
+  DrawContext& v = L.v;
   if (v.view.printing) {
     v.fonts.PrintFont = printerFont(v.fonts, v.view, L.s, v.fonts.DimHeight, escapement);
     L.font = v.fonts.PrintFont;
@@ -71,7 +71,7 @@ void MakeFont(Layout& L, int escapement) {
 }
 
 void WriteText(Layout& L, double x, double y, const std::string& text) {
-  Viewer& v = L.v;
+  DrawContext& v = L.v;
   Surface& s = L.s;
   if (!v.view.printing) {
     if (!v.view.BigScreen && (std::fabs(x) > kLimit || std::fabs(y) > kLimit)) return;
@@ -90,21 +90,22 @@ struct ModeRestorer {
   ~ModeRestorer() { s.SetDrawMode(mode); }
 };
 
-void ShowInvalid(Viewer& v) {
+void ShowInvalid(DrawContext& v) {
   if (v.draw.RedrawBusy) return;
-  v.status.StatusText = v.Messages[752];
+  v.status.StatusText = v.Messages[MessageId::PositionNotValid];
   ShowStatus(v.status, v.ui);
 }
 
 }  // namespace
 
-void drawDimension(Viewer& v, Surface& s, std::array<double, 7>& c, int& penCode) {
+void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode) {
   ViewState& view = v.view;
   if (view.rotated()) return;
   const double scale = view.window[0].scale;
   if (scale > 2400 && !view.printing) {
-    if (v.pointer.PickStep == 2) {
-      v.status.StatusText = v.Messages[752] + " - Scale out of range: Try Zoom Half";
+    if (v.picking.step == 2) {
+      v.status.StatusText =
+          v.Messages[MessageId::PositionNotValid] + " - Scale out of range: Try Zoom Half";
       ShowStatus(v.status, v.ui);
     }
     return;

@@ -1,7 +1,7 @@
 // Pen-code colours.
 #include "view/draw_state.h"
 
-#include "app/options.h"
+#include "settings/options.h"
 
 namespace plenmar {
 

@@ -4,10 +4,10 @@
 
 #include "platform/helper_maths.h"
 #include "view/annotations.h"
+#include "view/draw_context.h"
 #include "view/primitives.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -17,7 +17,7 @@ constexpr char kTextCut = '\xAC';  // the character with code 172
 constexpr int16_t kBackgroundBandTag = 32765;
 
 // The pen's colour, raising a code whose colour would vanish into the background.
-Colour ChooseColour(Viewer& v, int& code) {
+Colour ChooseColour(DrawContext& v, int& code) {
   Colour colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
   for (int guard = 0; colour == v.colours.background() && guard < 64; ++guard) {
     ++code;
@@ -31,7 +31,7 @@ Colour ChooseColour(Viewer& v, int& code) {
   return colour;
 }
 
-void ApplyLineStyle(Viewer& v, Surface& s) {
+void ApplyLineStyle(DrawContext& v, Surface& s) {
   if (!v.draw.LineStyle) return;
   const double extra = v.cur.CurExtra;
   const bool printing = v.view.printing;
@@ -52,7 +52,7 @@ void ApplyLineStyle(Viewer& v, Surface& s) {
   }
 }
 
-int BandWidth(Viewer& v, Surface& s, double halfWidth) {
+int BandWidth(DrawContext& v, Surface& s, double halfWidth) {
   double width = std::nearbyint(halfWidth * 2 * v.view.cur().scale);
   if (!(width >= 1)) width = 1;
   if (v.view.printing)
@@ -61,7 +61,7 @@ int BandWidth(Viewer& v, Surface& s, double halfWidth) {
   return static_cast<int>(width);
 }
 
-void HandOutline(Viewer& v, Surface& s, const std::array<double, 7>& c, double r, double z,
+void HandOutline(DrawContext& v, Surface& s, const std::array<double, 7>& c, double r, double z,
                  Colour colour) {
   const double phi = PBRADTODEG(PBANG(c[4] - c[1], c[5] - c[2]));
   const double ar = std::fabs(r);
@@ -78,7 +78,7 @@ void HandOutline(Viewer& v, Surface& s, const std::array<double, 7>& c, double r
   }
 }
 
-void DrawHand(Viewer& v, Surface& s) {
+void DrawHand(DrawContext& v, Surface& s) {
   const std::array<double, 7> c = v.cur.CurCoord;
   const bool endpoints = v.draw.EndpointsVisible;
   v.draw.EndpointsVisible = false;
@@ -106,7 +106,7 @@ void DrawHand(Viewer& v, Surface& s) {
   v.draw.EndpointsVisible = endpoints;
 }
 
-void HandArcOutline(Viewer& v, Surface& s, const std::array<double, 7>& c, Colour colour) {
+void HandArcOutline(DrawContext& v, Surface& s, const std::array<double, 7>& c, Colour colour) {
   const double z = 0;
   const double a = c[5], b = c[6], half = c[3], r = c[4];
   Colour col = colour;
@@ -135,7 +135,7 @@ void HandArcOutline(Viewer& v, Surface& s, const std::array<double, 7>& c, Colou
   }
 }
 
-void DrawHandArc(Viewer& v, Surface& s) {
+void DrawHandArc(DrawContext& v, Surface& s) {
   const std::array<double, 7> c = v.cur.CurCoord;
   const bool endpoints = v.draw.EndpointsVisible;
   v.draw.EndpointsVisible = false;
@@ -151,18 +151,18 @@ void DrawHandArc(Viewer& v, Surface& s) {
   v.draw.EndpointsVisible = endpoints;
 }
 
-void ReportUnknownKind(Viewer& v, int kind) {
+void ReportUnknownKind(DrawContext& v, int kind) {
   // One box per pass for all unknown kinds: a file of bad kinds is one fault, not many.
-  if (!FirstBoxOfPass(v.boxes, v.Messages[999])) return;
+  if (!FirstBoxOfPass(v.boxes, v.Messages[MessageId::TypeError])) return;
   v.ui.Beep(-1);
   const std::string number = (kind >= 0 ? " " : "") + std::to_string(kind);
-  v.ui.ShowMessage(v.Messages[434] + number + v.Messages[93], v.Messages[999],
-                   MessageIcon::Exclamation, MessageButtons::Ok);
+  v.ui.ShowMessage(v.Messages[MessageId::ErrorType] + number + v.Messages[MessageId::Unknown],
+                   v.Messages[MessageId::TypeError], MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 }  // namespace
 
-void drawElement(Viewer& v, Surface& s, int& penCode) {
+void drawElement(DrawContext& v, Surface& s, int& penCode) {
   CurrentElement& cur = v.cur;
   if (LayerHidden(v.layers, cur.CurLayer)) return;
   v.draw.PenColour = ChooseColour(v, penCode);
@@ -219,7 +219,7 @@ void drawElement(Viewer& v, Surface& s, int& penCode) {
   }
 }
 
-void drawHighlighted(Viewer& v, Surface& s) {
+void drawHighlighted(DrawContext& v, Surface& s) {
   readViewSize(v.view, s);
   int code = kPenHighlight;
   drawElement(v, s, code);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "viewer.h"
+#include "view/draw_context.h"
 
 namespace plenmar {
 
@@ -17,7 +17,7 @@ int Px(double value) {
 }
 
 // The zoom window's figures share one style, so that each second drawing matches the first.
-void ZoomFigurePen(const Viewer& v, Surface& s) {
+void ZoomFigurePen(const DrawContext& v, Surface& s) {
   s.SetDrawMode(kNotXorPen);
   s.SetDrawWidth(1);
   s.SetDrawStyle(v.options.ZoomDotted ? DrawStyle::Dot : DrawStyle::Solid);
@@ -25,14 +25,14 @@ void ZoomFigurePen(const Viewer& v, Surface& s) {
 
 }  // namespace
 
-void drawCrosshair(Viewer& v, Surface& s) {
+void drawCrosshair(DrawContext& v, Surface& s) {
   ZoomFigurePen(v, s);
   const PointerState& p = v.pointer;
   s.Line(0, Px(p.CrossY), v.view.viewWidth, Px(p.CrossY), kForeColour);
   s.Line(Px(p.CrossX), 0, Px(p.CrossX), v.view.viewHeight, kForeColour);
 }
 
-void drawRubberBand(Viewer& v, Surface& s) {
+void drawRubberBand(DrawContext& v, Surface& s) {
   ZoomFigurePen(v, s);
   const PointerState& p = v.pointer;
   const int x1 = Px(p.CornerX), y1 = Px(p.CornerY), x2 = Px(p.CrossX), y2 = Px(p.CrossY);
@@ -44,7 +44,7 @@ void drawRubberBand(Viewer& v, Surface& s) {
   s.Line(x1, y2, x1, y1, kForeColour);
 }
 
-void drawPanMarker(Viewer& v, Surface& s, double x, double y) {
+void drawPanMarker(DrawContext& v, Surface& s, double x, double y) {
   s.SetDrawMode(kNotXorPen);
   s.SetDrawWidth(1);
   s.SetDrawStyle(DrawStyle::Solid);
@@ -55,7 +55,7 @@ void drawPanMarker(Viewer& v, Surface& s, double x, double y) {
   s.Line(Px(x), Px(y + g - 1), Px(x), Px(y - g), kPanMarkerColour);
 }
 
-void drawPanLine(Viewer& v, Surface& s, double x, double y) {
+void drawPanLine(DrawContext& v, Surface& s, double x, double y) {
   s.SetDrawMode(kNotXorPen);
   s.SetDrawWidth(1);
   s.SetDrawStyle(DrawStyle::Solid);

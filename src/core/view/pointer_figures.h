@@ -6,15 +6,15 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 
 // Two lines across the whole window through (CrossX, CrossY).
-void drawCrosshair(Viewer& v, Surface& s);
+void drawCrosshair(DrawContext& v, Surface& s);
 // The rectangle from (CornerX, CornerY) to (CrossX, CrossY).
-void drawRubberBand(Viewer& v, Surface& s);
+void drawRubberBand(DrawContext& v, Surface& s);
 // Two circles and a cross round (x, y), sized by the gravity field.
-void drawPanMarker(Viewer& v, Surface& s, double x, double y);
+void drawPanMarker(DrawContext& v, Surface& s, double x, double y);
 // The line from the pan's start to (x, y).
-void drawPanLine(Viewer& v, Surface& s, double x, double y);
+void drawPanLine(DrawContext& v, Surface& s, double x, double y);
 
 }  // namespace plenmar

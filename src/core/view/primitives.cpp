@@ -5,23 +5,23 @@
 #include <cmath>
 
 #include "platform/helper_maths.h"
+#include "view/draw_context.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
 namespace {
 
-bool MonochromePrinter(const Viewer& v, const Surface& s) {
+bool MonochromePrinter(const DrawContext& v, const Surface& s) {
   return v.view.printing && s.IsPrinter() && s.ColorMode() < 2;
 }
 
-bool ThickStyle(const Viewer& v) {
+bool ThickStyle(const DrawContext& v) {
   return v.draw.LineStyle && v.cur.CurExtra < -99999;
 }
 
 // An end dot at (x, y): wider than the line, in its colour.
-void EndDot(Viewer& v, Surface& s, int x, int y, Colour colour) {
+void EndDot(DrawContext& v, Surface& s, int x, int y, Colour colour) {
   const int before = s.GetDrawWidth();
   if (v.view.printing) {
     s.SetDrawWidth(3 * v.draw.PrintLineWidth);
@@ -58,7 +58,7 @@ double OutsideBy(double x, double y, double lo, double hiX, double hiY) {
 
 }  // namespace
 
-void drawLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, double z1,
+void drawLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2, double z1,
               double z2, Colour& colour) {
   const ViewState& view = v.view;
   rotatePoint(view, x1, y1, z1);
@@ -124,8 +124,8 @@ int arcChordCount(double r, double span, double arcDrawStep, float scale) {
   return n > 2e9 ? 2000000000 : static_cast<int>(n);
 }
 
-void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double startDeg, double endDeg,
-             double radius, Colour& colour) {
+void drawArc(DrawContext& v, Surface& s, double cx, double cy, double z, double startDeg,
+             double endDeg, double radius, Colour& colour) {
   if (radius == 0 || !std::isfinite(radius)) return;
   if (MonochromePrinter(v, s)) colour = 0;
   if (radius > 0) {
@@ -203,7 +203,7 @@ void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double start
   }
 }
 
-void pointMarker(Viewer& v, Surface& s, double x, double y, double z, Colour& colour) {
+void pointMarker(DrawContext& v, Surface& s, double x, double y, double z, Colour& colour) {
   const ViewState& view = v.view;
   int m = 4;
   if (view.printing) {
@@ -220,7 +220,7 @@ void pointMarker(Viewer& v, Surface& s, double x, double y, double z, Colour& co
   s.PSet(sx, sy, v.colours.background());
 }
 
-void markPoint(Viewer& v, Surface& s, double x, double y, double z, int penCode) {
+void markPoint(DrawContext& v, Surface& s, double x, double y, double z, int penCode) {
   readViewSize(v.view, s);
   if (penCode == kPenBackground) ++penCode;
   Colour colour;

@@ -6,20 +6,20 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 
-void drawLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, double z1,
+void drawLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2, double z1,
               double z2, Colour& colour);
 
 // Angles in degrees counter-clockwise; a negative radius runs clockwise; radius 0 draws
 // nothing; equal angles give a full circle.
-void drawArc(Viewer& v, Surface& s, double cx, double cy, double z, double startDeg, double endDeg,
-             double radius, Colour& colour);
+void drawArc(DrawContext& v, Surface& s, double cx, double cy, double z, double startDeg,
+             double endDeg, double radius, Colour& colour);
 
-void pointMarker(Viewer& v, Surface& s, double x, double y, double z, Colour& colour);
+void pointMarker(DrawContext& v, Surface& s, double x, double y, double z, Colour& colour);
 
 // A point cross in the colour of a pen code, for the pointer commands.
-void markPoint(Viewer& v, Surface& s, double x, double y, double z, int penCode);
+void markPoint(DrawContext& v, Surface& s, double x, double y, double z, int penCode);
 
 // The chord count of an arc of radius r (drawing units) over |A - B| radians.
 int arcChordCount(double r, double spanRadians, double arcDrawStep, float scale);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/draw_context.h"
 #include "view/pointer_figures.h"
 #include "view/primitives.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -17,7 +17,7 @@ namespace {
 constexpr int kHourglass = 11;
 
 // Draws the current element with a pen code computed for it.
-void DrawWithPen(Viewer& v, Surface& s, int pen) {
+void DrawWithPen(DrawContext& v, Surface& s, int pen) {
   drawElement(v, s, pen);
   v.Yield();
 }
@@ -29,13 +29,13 @@ int16_t ChainTagOf(const CurrentElement& cur) {
 
 }  // namespace
 
-void redrawAll(Viewer& v, Surface& s) {
+void redrawAll(DrawContext& v, Surface& s) {
   if (v.draw.SuppressRedraw) return;
   drawAllElements(v, s);
   drawViewAxes(v, s);
 }
 
-void drawAllElements(Viewer& v, Surface& s) {
+void drawAllElements(DrawContext& v, Surface& s) {
   ElementStore& st = v.store;
   CurrentElement& cur = v.cur;
   v.draw.RedrawBusy = true;
@@ -99,7 +99,7 @@ void drawAllElements(Viewer& v, Surface& s) {
     return;
   }
 
-  if (v.pointer.PointerMode == kWindowArmed) drawCrosshair(v, s);
+  if (v.pointer.mode == PointerMode::WindowArmed) drawCrosshair(v, s);
 
   v.Yield();
   v.draw.RedrawBusy = false;
@@ -107,7 +107,7 @@ void drawAllElements(Viewer& v, Surface& s) {
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
 }
 
-void drawViewAxes(Viewer& v, Surface& s) {
+void drawViewAxes(DrawContext& v, Surface& s) {
   if (!v.draw.AxesVisible) return;
   const ViewState& view = v.view;
   if (v.draw.AxesDotted) s.SetDrawStyle(DrawStyle::DashDot);

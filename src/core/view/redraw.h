@@ -5,22 +5,22 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 
 // Does nothing while SuppressRedraw is set; else every element, then the axes.
-void redrawAll(Viewer& v, Surface& s);
+void redrawAll(DrawContext& v, Surface& s);
 
 // Clears the surface and draws the plain elements, then chain members, then annotations, then
 // the highlights.
-void drawAllElements(Viewer& v, Surface& s);
+void drawAllElements(DrawContext& v, Surface& s);
 
 // Draws the current element in the colour of the pen code; a code whose colour equals the
 // background is raised, and the raised code is written back.
-void drawElement(Viewer& v, Surface& s, int& penCode);
+void drawElement(DrawContext& v, Surface& s, int& penCode);
 
 // The current element in the highlight colour; drawn twice in not-xor mode it disappears.
-void drawHighlighted(Viewer& v, Surface& s);
+void drawHighlighted(DrawContext& v, Surface& s);
 
-void drawViewAxes(Viewer& v, Surface& s);
+void drawViewAxes(DrawContext& v, Surface& s);
 
 }  // namespace plenmar

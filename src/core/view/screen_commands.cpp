@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/options.h"
+#include "settings/options.h"
+#include "view/draw_context.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kHourglass = 11;
 }  // namespace
 
-void redrawCommand(Viewer& v, Surface& s) {
+void redrawCommand(DrawContext& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
   RestartYieldClock(v.yield, v.clock);
   v.draw.MenuRedrawRunning = true;
@@ -26,7 +26,7 @@ void redrawCommand(Viewer& v, Surface& s) {
   v.draw.MenuRedrawRunning = false;
 }
 
-void axisVisibleCommand(Viewer& v, Surface& s) {
+void axisVisibleCommand(DrawContext& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
   v.draw.AxesVisible = !v.draw.AxesVisible;
   v.ui.SetDrawingPointer(kHourglass);
@@ -35,7 +35,7 @@ void axisVisibleCommand(Viewer& v, Surface& s) {
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
 }
 
-void endpointsVisibleCommand(Viewer& v, Surface& s) {
+void endpointsVisibleCommand(DrawContext& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
   v.ui.SetDrawingPointer(kHourglass);
   v.draw.EndpointsVisible = !v.draw.EndpointsVisible;
@@ -48,7 +48,7 @@ bool mainWindowBackIsWhite(Colour background) {
   return std::llabs(background) <= 2049999;
 }
 
-bool backgroundCommand(Viewer& v, Surface& s, Colour chosen, SystemColours system) {
+bool backgroundCommand(DrawContext& v, Surface& s, Colour chosen, SystemColours system) {
   if (chosen == v.colours.background()) {
     v.ui.FocusDrawWindow();
     return false;

@@ -5,13 +5,13 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 
 // "&Redraw": returns while a redraw runs.
-void redrawCommand(Viewer& v, Surface& s);
+void redrawCommand(DrawContext& v, Surface& s);
 // "&Axis Visible" and "&Endpoints Visible": invert the flag and redraw.
-void axisVisibleCommand(Viewer& v, Surface& s);
-void endpointsVisibleCommand(Viewer& v, Surface& s);
+void axisVisibleCommand(DrawContext& v, Surface& s);
+void endpointsVisibleCommand(DrawContext& v, Surface& s);
 
 // "&Background...": applies a colour chosen in the colour dialog. RGB(1, 1, 1) stands for the
 // system window colour and RGB(254, 254, 254) for the button face, which the caller supplies.
@@ -20,7 +20,7 @@ struct SystemColours {
   Colour window;
   Colour buttonFace;
 };
-bool backgroundCommand(Viewer& v, Surface& s, Colour chosen, SystemColours system);
+bool backgroundCommand(DrawContext& v, Surface& s, Colour chosen, SystemColours system);
 
 // The main window's own background: white for ordinary colour numbers, black for the large
 // (system) ones.

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "interact/number_format.h"
 #include "platform/helper_maths.h"
+#include "text/number_format.h"
+#include "view/draw_context.h"
 #include "view/draw_state.h"
 #include "view/screen_commands.h"
 #include "view/zoom.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -71,7 +71,7 @@ void LineDraw(Surface& preview, const PreviewAxes& p) {
   preview.SetDrawMode(kNotXorPen);
 }
 
-void spinActivate(const Viewer& v, SpinState& spin) {
+void spinActivate(const DrawContext& v, SpinState& spin) {
   spin.AxesShown = false;
   spin.degreesX = PBRADTODEG(v.view.angleX);
   spin.degreesY = PBRADTODEG(v.view.angleY);
@@ -79,7 +79,7 @@ void spinActivate(const Viewer& v, SpinState& spin) {
   spin.panelY = PanelText(spin.degreesY);
 }
 
-bool spinStep(Viewer& v, SpinState& spin, SpinButton button) {
+bool spinStep(DrawContext& v, SpinState& spin, SpinButton button) {
   if (v.draw.RedrawBusy) return false;
   // A step starts from the whole degrees the panel shows, so that steps stay on the grid of
   // 5 and presets are met exactly.
@@ -100,7 +100,7 @@ bool spinStep(Viewer& v, SpinState& spin, SpinButton button) {
   return true;
 }
 
-PresetOutcome spinPreset(Viewer& v, Surface& main, SpinState& spin, NamedView preset) {
+PresetOutcome spinPreset(DrawContext& v, Surface& main, SpinState& spin, NamedView preset) {
   if (v.draw.RedrawBusy) return PresetOutcome::Refused;
   if (Is(v.view, preset)) {
     spinSet(v, main, spin);
@@ -116,7 +116,7 @@ PresetOutcome spinPreset(Viewer& v, Surface& main, SpinState& spin, NamedView pr
   return PresetOutcome::Shown;
 }
 
-bool spinSet(Viewer& v, Surface& main, SpinState& spin) {
+bool spinSet(DrawContext& v, Surface& main, SpinState& spin) {
   if (v.draw.RedrawBusy) return false;
   spin.AxesShown = false;
   v.view.currentWindow = 0;
@@ -128,14 +128,14 @@ bool spinSet(Viewer& v, Surface& main, SpinState& spin) {
   return true;
 }
 
-void spinClose(Viewer& v, Surface& main, SpinState& spin) {
+void spinClose(DrawContext& v, Surface& main, SpinState& spin) {
   spin.AxesShown = false;
   // The picture, the readout and the picks must agree with the angles the window left.
   redrawCommand(v, main);
   v.view.Buttons = viewButtonsFor(v.view);
 }
 
-void viewButtonCommand(Viewer& v, Surface& main, NamedView view) {
+void viewButtonCommand(DrawContext& v, Surface& main, NamedView view) {
   if (v.draw.RedrawBusy) {
     v.ui.FocusDrawWindow();
     return;

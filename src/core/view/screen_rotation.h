@@ -9,7 +9,7 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 
 // The view buttons for the angles: plan XY, the ISO preset, or neither.
 ViewButtons viewButtonsFor(const ViewState& view);
@@ -17,8 +17,8 @@ ViewButtons viewButtonsFor(const ViewState& view);
 // The preview: each unit axis projected, 48 pixels long, from the centre; where each label's
 // top-left corner goes.
 struct PreviewAxis {
-  int x2, y2;            // the axis' end
-  int labelX, labelY;    // its label
+  int x2, y2;          // the axis' end
+  int labelX, labelY;  // its label
 };
 struct PreviewAxes {
   int cx, cy;
@@ -43,18 +43,18 @@ enum class SpinButton { YPlus, YMinus, XMinus, XPlus };
 enum class PresetOutcome { Refused, Shown, Set };
 
 // The window is shown: its angles and panels from the view.
-void spinActivate(const Viewer& v, SpinState& spin);
+void spinActivate(const DrawContext& v, SpinState& spin);
 // One step; false (nothing changed) while a redraw runs.
-bool spinStep(Viewer& v, SpinState& spin, SpinButton button);
+bool spinStep(DrawContext& v, SpinState& spin, SpinButton button);
 // A preset: shown in the window, or, when the view already has it, Set.
-PresetOutcome spinPreset(Viewer& v, Surface& main, SpinState& spin, NamedView preset);
+PresetOutcome spinPreset(DrawContext& v, Surface& main, SpinState& spin, NamedView preset);
 // Set: the main window fitted to the new angles, the view buttons following them.
-bool spinSet(Viewer& v, Surface& main, SpinState& spin);
+bool spinSet(DrawContext& v, Surface& main, SpinState& spin);
 // The close box: the main window redrawn (not fitted) at the angles the window left.
-void spinClose(Viewer& v, Surface& main, SpinState& spin);
+void spinClose(DrawContext& v, Surface& main, SpinState& spin);
 
 // A view button or its pop-up twin: the named view, fitted.
-void viewButtonCommand(Viewer& v, Surface& main, NamedView view);
+void viewButtonCommand(DrawContext& v, Surface& main, NamedView view);
 
 // A number as the platform's plain conversion writes it: up to 15 significant digits, a
 // leading blank for values of 0 and above.

@@ -4,9 +4,9 @@
 
 #include "platform/helper_maths.h"
 #include "view/annotations.h"
+#include "view/draw_context.h"
 #include "view/fonts.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -51,7 +51,8 @@ bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, doub
   return true;
 }
 
-void pixelLine(Viewer& v, Surface& s, double x1, double y1, double x2, double y2, Colour colour) {
+void pixelLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2,
+               Colour colour) {
   const double limit = pixelLimit(v.view);
   if (!(std::fabs(x1) <= limit && std::fabs(y1) <= limit && std::fabs(x2) <= limit &&
         std::fabs(y2) <= limit))
@@ -69,7 +70,8 @@ const std::string& shownText(const std::string& text, std::string& cut) {
   return cut;
 }
 
-void drawText(Viewer& v, Surface& s, double x, double y, const std::string& whole, Colour colour) {
+void drawText(DrawContext& v, Surface& s, double x, double y, const std::string& whole,
+              Colour colour) {
   std::string cut;
   const std::string& text = shownText(whole, cut);
   ViewState& view = v.view;

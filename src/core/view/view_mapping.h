@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "app/message_table.h"
 #include "model/element_store.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
+#include "text/message_table.h"
 #include "view/view_state.h"
 
 namespace plenmar {

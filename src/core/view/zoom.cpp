@@ -5,14 +5,14 @@
 #include <cmath>
 #include <vector>
 
-#include "app/status_line.h"
 #include "platform/helper_maths.h"
+#include "text/status_line.h"
 #include "view/annotations.h"
+#include "view/draw_context.h"
 #include "view/fonts.h"
 #include "view/pointer_figures.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
-#include "viewer.h"
 
 namespace plenmar {
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int kHourglass = 11;
 
 struct Extender {
-  Viewer& v;
+  DrawContext& v;
   DrawingExtentsBox& e;
 
   void Add(double x, double y, double z, bool clearsUnits = true) {
@@ -39,13 +39,13 @@ struct Extender {
   }
 };
 
-void ClearWindow(Viewer& v, Surface& s) {
+void ClearWindow(DrawContext& v, Surface& s) {
   s.Clear(v.colours.background());
 }
 
 }  // namespace
 
-void computeExtents(Viewer& v, Surface& s) {
+void computeExtents(DrawContext& v, Surface& s) {
   ViewState& view = v.view;
   view.DrawingExtents = DrawingExtentsBox{};
   Extender x{v, view.DrawingExtents};
@@ -132,7 +132,7 @@ void computeExtents(Viewer& v, Surface& s) {
   }
 }
 
-void zoomFit(Viewer& v, Surface& s) {
+void zoomFit(DrawContext& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
   RestartYieldClock(v.yield, v.clock);
   v.draw.RedrawBusy = true;
@@ -145,7 +145,7 @@ void zoomFit(Viewer& v, Surface& s) {
   fitToBox(v.view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
   if (v.draw.UnitsChanged) {
     const std::string saved = v.status.StatusText;
-    v.status.StatusText = v.Messages[304];
+    v.status.StatusText = v.Messages[MessageId::UnitsChangedRegen];
     ShowStatus(v.status, v.ui);
     // Texts measured in pixels change size with the scale: fit again until the scale comes
     // back to one it had. When it goes round between a few, the smallest is taken, so that a
@@ -183,20 +183,22 @@ constexpr float kHalfFactor = 0.7071f;
 constexpr float kDoubleFactor = 1.412f;
 
 // The scale times the factor as a 32-bit float, held within the limits with their messages.
-void ScaleBy(Viewer& v, float factor) {
+void ScaleBy(DrawContext& v, float factor) {
   WindowView& w = v.view.cur();
   w.scale = static_cast<float>(static_cast<double>(w.scale) * factor);
   if (factor < 1 && w.scale < kMinScale) {
     w.scale = kMinScale;
-    v.ui.ShowMessage(v.Messages[1078], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
+    v.ui.ShowMessage(v.Messages[MessageId::ZoomAtMinimum], kPlainMessageTitle, MessageIcon::None,
+                     MessageButtons::Ok);
   }
   if (factor > 1 && w.scale > kMaxScale) {
     w.scale = kMaxScale;
-    v.ui.ShowMessage(v.Messages[1077], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
+    v.ui.ShowMessage(v.Messages[MessageId::ZoomAtMaximum], kPlainMessageTitle, MessageIcon::None,
+                     MessageButtons::Ok);
   }
 }
 
-void ZoomBy(Viewer& v, Surface& s, float factor) {
+void ZoomBy(DrawContext& v, Surface& s, float factor) {
   if (v.draw.RedrawBusy) return;
   RestartYieldClock(v.yield, v.clock);
   ClearWindow(v, s);
@@ -209,18 +211,19 @@ void ZoomBy(Viewer& v, Surface& s, float factor) {
 
 }  // namespace
 
-void zoomHalf(Viewer& v, Surface& s) {
+void zoomHalf(DrawContext& v, Surface& s) {
   ZoomBy(v, s, kHalfFactor);
 }
 
-void zoomDouble(Viewer& v, Surface& s) {
+void zoomDouble(DrawContext& v, Surface& s) {
   ZoomBy(v, s, kDoubleFactor);
 }
 
-void zoomWheel(Viewer& v, Surface& s, int notches, double px, double py) {
-  const int16_t mode = v.pointer.PointerMode;
+void zoomWheel(DrawContext& v, Surface& s, int notches, double px, double py) {
+  const PointerMode mode = v.pointer.mode;
   // A redraw would take away a rubber band or a pan line half drawn.
-  const bool figureShown = mode != kPointerIdle && mode != kWindowArmed && mode != kCentreArmed;
+  const bool figureShown = mode != PointerMode::Idle && mode != PointerMode::WindowArmed &&
+                           mode != PointerMode::CentreArmed;
   if (v.draw.RedrawBusy || notches == 0 || figureShown) return;
   RestartYieldClock(v.yield, v.clock);
   v.view.currentWindow = 0;
@@ -239,7 +242,7 @@ void zoomWheel(Viewer& v, Surface& s, int notches, double px, double py) {
   redrawAll(v, s);
 }
 
-void zoomLast(Viewer& v, Surface& s) {
+void zoomLast(DrawContext& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
   RestartYieldClock(v.yield, v.clock);
   ClearWindow(v, s);
@@ -252,7 +255,7 @@ void zoomLast(Viewer& v, Surface& s) {
   w.lastOriginY = oy;
 }
 
-void zoomSize(Viewer& v, Surface& s) {
+void zoomSize(DrawContext& v, Surface& s) {
   if (v.draw.RedrawBusy) return;
   if (v.options.PrinterScaleModifier == 0) v.options.PrinterScaleModifier = 205;
   RestartYieldClock(v.yield, v.clock);
@@ -262,43 +265,11 @@ void zoomSize(Viewer& v, Surface& s) {
   redrawAll(v, s);
 }
 
-void zoomWindowArm(Viewer& v, Surface& s) {
-  if (v.draw.RedrawBusy || v.pointer.PointerMode != kPointerIdle) return;
-  PointerState& p = v.pointer;
-  p.CornerX = p.CrossX;
-  p.CornerY = p.CrossY;
-  p.PointerMode = kWindowArmed;
-  p.SavedStatusCaption = v.status.StatusText;
-  v.status.StatusText = v.Messages[715];
-  ShowStatus(v.status, v.ui);
-  readViewSize(v.view, s);
-  v.ui.SetDrawingPointer(kCustomPointer);
-  drawCrosshair(v, s);
-  s.Refresh();
-}
-
-void screenCentreArm(Viewer& v, Surface&) {
-  if (v.draw.RedrawBusy) return;
-  v.pointer.PointerMode = kCentreArmed;
-  v.status.StatusText = v.Messages[724];
-  ShowStatus(v.status, v.ui);
-}
-
-void zoomWindowFinish(Viewer& v, Surface& s, double ua, double va, double ub, double vb) {
+void zoomToBox(DrawContext& v, Surface& s, double ua, double va, double ub, double vb) {
   saveLastView(v.view);
   double maxX = std::max(ua, ub), minX = std::min(ua, ub);
   fitToBox(v.view, v.store, v.Messages, v.ui, maxX, minX, std::max(va, vb), std::min(va, vb));
   redrawAll(v, s);
-}
-
-void screenCentreFinish(Viewer& v, Surface& s, double px, double py) {
-  saveLastView(v.view);
-  v.view.cur().originX = px;
-  v.view.cur().originY = py;
-  redrawAll(v, s);
-  v.pointer.PointerMode = kPointerIdle;
-  v.status.StatusText.clear();
-  ClearStatusLine(v.ui);
 }
 
 }  // namespace plenmar

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "app/about_text.h"
+#include "app/layer_dialog.h"
 #include "app/main_layout.h"
 #include "app/options_dialog.h"
 #include "drawing_fixture.h"
-#include "model/layer_dialog.h"
 #include "platform/system_info.h"
 
 namespace plenmar {

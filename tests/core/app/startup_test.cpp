@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "app/viewer.h"
 #include "platform/headless_ui.h"
 #include "test_support.h"
-#include "viewer.h"
 
 namespace plenmar {
 namespace {

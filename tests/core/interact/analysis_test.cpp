@@ -57,39 +57,106 @@ TEST_P(AnalyseReports, GiveTheExactLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AnalyseReports,
-    ::testing::Values(
-        AnalyseCase{"LineNearItsStart", kLine, {0, 10, 20, 0, 30, 40, 0}, 12, 0, 10.5, 20.5,
-                    "Analyse [Line] Element:1  Colour:12  ", "Xs:10.0  Ys:20.0  Xe:30.0  Ye:40.0",
-                    "Angle:45.0  Length:28.2843  "},
-        AnalyseCase{"LineNearItsEnd", kLine, {0, 10, 20, 0, 30, 40, 0}, 12, 0, 29.5, 39.5,
-                    "Analyse [Line] Element:1  Colour:12  ", "Xs:30.0  Ys:40.0  Xe:10.0  Ye:20.0",
-                    "Angle:225.0  Length:28.2843  "},
-        AnalyseCase{"LineWithOneHeight", kLine, {0, 0, 0, 0, 0, 10, 5}, 3, 0, 0, 2,
-                    "Analyse [Line] Element:1  Colour:3  ",
-                    "Xs:0.0  Ys:0.0  Zs:0.0  Xe:0.0  Ye:10.0  Ze:5.0",
-                    "Angle:90.0  Length:11.1803  "},
-        AnalyseCase{"TaperLine", kLine, {0, 0, 0, 0, 10, 0, 0}, 23, 2.5, 2, 0,
-                    "Analyse [Line] Element:1  Colour:23  ", "Xs:0.0  Ys:0.0  Xe:10.0  Ye:0.0",
-                    "Angle:0.0  Length:10.0  Taper:2.5  "},
-        AnalyseCase{"DottedLineHasNoTaper", kLine, {0, 0, 0, 0, 10, 0, 0}, 5, -9999, 2, 0,
-                    "Analyse [Line] Element:1  Colour:5  ", "Xs:0.0  Ys:0.0  Xe:10.0  Ye:0.0",
-                    "Angle:0.0  Length:10.0  "},
-        AnalyseCase{"QuarterArc", kArc, {0, 0, 0, 0, 5, 0, 90}, 2, 0, 3.5, 3.5,
-                    "Analyse [Arc] Element:1  Colour:2  ", "Xc:0.0  Yc:0.0  Rad:5.0  Sa:0.0  Ea:90.0",
-                    "Xs:5.0  Ys:0.0  Xe:0.0  Ye:5.0  L:7.854    "},
-        AnalyseCase{"FullCircle", kArc, {0, 0, 0, 0, 10, 0, 360}, 2, 0, 0, -10,
-                    "Analyse [Arc] Element:1  Colour:2  ",
-                    "Xc:0.0  Yc:0.0  Rad:10.0  Sa:0.0  Ea:0.0",
-                    "Xs:10.0  Ys:0.0  Xe:10.0  Ye:0.0  L:62.8319    "},
-        AnalyseCase{"TaperArcWithoutATaper", kArc, {0, 0, 0, 0, 5, 0, 90}, 23, 0, 3.5, 3.5,
-                    "Analyse [Arc] Element:1  Colour:23  ",
-                    "Xc:0.0  Yc:0.0  Rad:5.0  Sa:0.0  Ea:90.0",
-                    "Xs:5.0  Ys:0.0  Xe:0.0  Ye:5.0  L:7.854    "},
-        AnalyseCase{"PointWithHeight", kPoint, {0, 123456.789, -2, 7, 0, 0, 0}, 4, 0, 123456.789,
-                    -2, "Analyse [Point] Element:1  Colour:4  ", "X:123456.7  Y:-2.0  Z:7.0  ",
-                    ""},
-        AnalyseCase{"FlatPoint", kPoint, {0, 1, 2, 0, 0, 0, 0}, 4, 0, 1, 2,
-                    "Analyse [Point] Element:1  Colour:4  ", "X:1.0  Y:2.0  ", ""}),
+    ::testing::Values(AnalyseCase{"LineNearItsStart",
+                                  kLine,
+                                  {0, 10, 20, 0, 30, 40, 0},
+                                  12,
+                                  0,
+                                  10.5,
+                                  20.5,
+                                  "Analyse [Line] Element:1  Colour:12  ",
+                                  "Xs:10.0  Ys:20.0  Xe:30.0  Ye:40.0",
+                                  "Angle:45.0  Length:28.2843  "},
+                      AnalyseCase{"LineNearItsEnd",
+                                  kLine,
+                                  {0, 10, 20, 0, 30, 40, 0},
+                                  12,
+                                  0,
+                                  29.5,
+                                  39.5,
+                                  "Analyse [Line] Element:1  Colour:12  ",
+                                  "Xs:30.0  Ys:40.0  Xe:10.0  Ye:20.0",
+                                  "Angle:225.0  Length:28.2843  "},
+                      AnalyseCase{"LineWithOneHeight",
+                                  kLine,
+                                  {0, 0, 0, 0, 0, 10, 5},
+                                  3,
+                                  0,
+                                  0,
+                                  2,
+                                  "Analyse [Line] Element:1  Colour:3  ",
+                                  "Xs:0.0  Ys:0.0  Zs:0.0  Xe:0.0  Ye:10.0  Ze:5.0",
+                                  "Angle:90.0  Length:11.1803  "},
+                      AnalyseCase{"TaperLine",
+                                  kLine,
+                                  {0, 0, 0, 0, 10, 0, 0},
+                                  23,
+                                  2.5,
+                                  2,
+                                  0,
+                                  "Analyse [Line] Element:1  Colour:23  ",
+                                  "Xs:0.0  Ys:0.0  Xe:10.0  Ye:0.0",
+                                  "Angle:0.0  Length:10.0  Taper:2.5  "},
+                      AnalyseCase{"DottedLineHasNoTaper",
+                                  kLine,
+                                  {0, 0, 0, 0, 10, 0, 0},
+                                  5,
+                                  -9999,
+                                  2,
+                                  0,
+                                  "Analyse [Line] Element:1  Colour:5  ",
+                                  "Xs:0.0  Ys:0.0  Xe:10.0  Ye:0.0",
+                                  "Angle:0.0  Length:10.0  "},
+                      AnalyseCase{"QuarterArc",
+                                  kArc,
+                                  {0, 0, 0, 0, 5, 0, 90},
+                                  2,
+                                  0,
+                                  3.5,
+                                  3.5,
+                                  "Analyse [Arc] Element:1  Colour:2  ",
+                                  "Xc:0.0  Yc:0.0  Rad:5.0  Sa:0.0  Ea:90.0",
+                                  "Xs:5.0  Ys:0.0  Xe:0.0  Ye:5.0  L:7.854    "},
+                      AnalyseCase{"FullCircle",
+                                  kArc,
+                                  {0, 0, 0, 0, 10, 0, 360},
+                                  2,
+                                  0,
+                                  0,
+                                  -10,
+                                  "Analyse [Arc] Element:1  Colour:2  ",
+                                  "Xc:0.0  Yc:0.0  Rad:10.0  Sa:0.0  Ea:0.0",
+                                  "Xs:10.0  Ys:0.0  Xe:10.0  Ye:0.0  L:62.8319    "},
+                      AnalyseCase{"TaperArcWithoutATaper",
+                                  kArc,
+                                  {0, 0, 0, 0, 5, 0, 90},
+                                  23,
+                                  0,
+                                  3.5,
+                                  3.5,
+                                  "Analyse [Arc] Element:1  Colour:23  ",
+                                  "Xc:0.0  Yc:0.0  Rad:5.0  Sa:0.0  Ea:90.0",
+                                  "Xs:5.0  Ys:0.0  Xe:0.0  Ye:5.0  L:7.854    "},
+                      AnalyseCase{"PointWithHeight",
+                                  kPoint,
+                                  {0, 123456.789, -2, 7, 0, 0, 0},
+                                  4,
+                                  0,
+                                  123456.789,
+                                  -2,
+                                  "Analyse [Point] Element:1  Colour:4  ",
+                                  "X:123456.7  Y:-2.0  Z:7.0  ",
+                                  ""},
+                      AnalyseCase{"FlatPoint",
+                                  kPoint,
+                                  {0, 1, 2, 0, 0, 0, 0},
+                                  4,
+                                  0,
+                                  1,
+                                  2,
+                                  "Analyse [Point] Element:1  Colour:4  ",
+                                  "X:1.0  Y:2.0  ",
+                                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Analyse, TheWindowListsOneItemALineAndTheLayerLast) {
@@ -100,10 +167,10 @@ TEST(Analyse, TheWindowListsOneItemALineAndTheLayerLast) {
   f.ClickAt(10.5, 20.5);
   EXPECT_TRUE(f.ui.reportShown);
   EXPECT_EQ(f.ui.report.caption, "Analyse");
-  EXPECT_EQ(f.ui.report.lines,
-            (std::vector<std::string>{"Analyse", "[Line]", "Element:1", "Colour:12", "Xs:10.0",
-                                      "Ys:20.0", "Xe:30.0", "Ye:40.0", "Angle:45.0",
-                                      "Length:28.2843", "Holes"}));
+  EXPECT_EQ(
+      f.ui.report.lines,
+      (std::vector<std::string>{"Analyse", "[Line]", "Element:1", "Colour:12", "Xs:10.0", "Ys:20.0",
+                                "Xe:30.0", "Ye:40.0", "Angle:45.0", "Length:28.2843", "Holes"}));
   copyReportToClipboard(f.v);
   EXPECT_EQ(f.ui.clipboard,
             "Analyse\r\n[Line]\r\nElement:1\r\nColour:12\r\nXs:10.0\r\nYs:20.0\r\nXe:30.0\r\n"
@@ -128,14 +195,15 @@ TEST_P(Refusals, BeepAndKeepTheCommand) {
   f.ClickAt(11, 11);
   EXPECT_EQ(f.ui.beeps.size(), 1u);
   EXPECT_FALSE(f.ui.reportShown);
-  EXPECT_EQ(f.v.pointer.PickStep, 1);
+  EXPECT_EQ(f.v.picking.step, 1);
   EXPECT_EQ(f.ui.statusCaption, " Pick Element to Analyse");
 }
 
-INSTANTIATE_TEST_SUITE_P(Picks, Refusals,
-                         ::testing::Values(RefusalCase{"Nothing", kLine, {0, 50, 50, 0, 60, 60, 0}, ""},
-                                           RefusalCase{"AText", kText, {0, 10, 10, 4, 0, 0, 0}, "ABC"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Picks, Refusals,
+    ::testing::Values(RefusalCase{"Nothing", kLine, {0, 50, 50, 0, 60, 60, 0}, ""},
+                      RefusalCase{"AText", kText, {0, 10, 10, 4, 0, 0, 0}, "ABC"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalyseLog, HoldsEveryReportInItsExactLines) {
   ReportFixture f;
@@ -201,8 +269,8 @@ TEST(Analyse, EndAnalyseModeClosesTheWindowAndDisarms) {
   f.ClickAt(10.5, 20.5);
   EndAnalyseMode(f.v);
   EXPECT_FALSE(f.ui.reportShown);
-  EXPECT_EQ(f.v.pointer.PickCommand, kPickNone);
-  EXPECT_EQ(f.v.pointer.PickStep, 0);
+  EXPECT_EQ(f.v.picking.command, PickCommand::None);
+  EXPECT_EQ(f.v.picking.step, 0);
 }
 
 TEST(ReportWindow, SizesFollowTheWidestItemAndTheLineCount) {
@@ -242,20 +310,33 @@ TEST_P(DistanceReports, GiveTheExactLines) {
   EXPECT_EQ(f.ui.report.lines.size(), 4u) << "no layer line";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Measures, DistanceReports,
-    ::testing::Values(
-        DistanceCase{"ThreeFourFive", {1, 1, 0}, {5, 4, 0}, "Distance:5.0  Angle:36.8699",
-                     "  XLen:4.0   YLen:3.0"},
-        DistanceCase{"StraightDown", {1, 1, 0}, {1, -9, 0}, "Distance:10.0  Angle:270.0",
-                     "  XLen:0.0   YLen:10.0"},
-        DistanceCase{"SamePointTwice", {1, 1, 0}, {1, 1, 0}, "Distance:0.0  Angle:0.0",
-                     "  XLen:0.0   YLen:0.0"},
-        DistanceCase{"HeightsCountInTheDistanceOnly", {1, 1, 0}, {4, 5, 12},
-                     "Distance:13.0  Angle:53.1301", "  XLen:3.0   YLen:4.0"},
-        DistanceCase{"AHairBelowAFullTurnShowsAsNone", {1, 1, 0}, {11, 1 - 1e-9, 0},
-                     "Distance:10.0  Angle:0.0", "  XLen:10.0   YLen:0.0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Measures, DistanceReports,
+                         ::testing::Values(DistanceCase{"ThreeFourFive",
+                                                        {1, 1, 0},
+                                                        {5, 4, 0},
+                                                        "Distance:5.0  Angle:36.8699",
+                                                        "  XLen:4.0   YLen:3.0"},
+                                           DistanceCase{"StraightDown",
+                                                        {1, 1, 0},
+                                                        {1, -9, 0},
+                                                        "Distance:10.0  Angle:270.0",
+                                                        "  XLen:0.0   YLen:10.0"},
+                                           DistanceCase{"SamePointTwice",
+                                                        {1, 1, 0},
+                                                        {1, 1, 0},
+                                                        "Distance:0.0  Angle:0.0",
+                                                        "  XLen:0.0   YLen:0.0"},
+                                           DistanceCase{"HeightsCountInTheDistanceOnly",
+                                                        {1, 1, 0},
+                                                        {4, 5, 12},
+                                                        "Distance:13.0  Angle:53.1301",
+                                                        "  XLen:3.0   YLen:4.0"},
+                                           DistanceCase{"AHairBelowAFullTurnShowsAsNone",
+                                                        {1, 1, 0},
+                                                        {11, 1 - 1e-9, 0},
+                                                        "Distance:10.0  Angle:0.0",
+                                                        "  XLen:10.0   YLen:0.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Distance, AChainMeasuresEachStepAndTheOriginStartsWithNoHighlight) {
   ReportFixture f;
@@ -264,7 +345,7 @@ TEST(Distance, AChainMeasuresEachStepAndTheOriginStartsWithNoHighlight) {
   armDistance(f.v, f.surface);
   f.ClickAt(0.5, -0.5);
   EXPECT_EQ(f.v.draw.HighlightA, 0);
-  EXPECT_EQ(f.v.pointer.PickStep, 2);
+  EXPECT_EQ(f.v.picking.step, 2);
   f.ClickAt(6, 8);
   EXPECT_EQ(f.v.report.ReportLine2, "Distance:10.0  Angle:53.1301");
   f.ClickAt(6, 20);
@@ -291,10 +372,10 @@ TEST(Distance, ATextIsRefusedButTheOriginIsNot) {
   armDistance(f.v, f.surface);
   f.ClickAt(11, 11);
   EXPECT_EQ(f.ui.beeps.size(), 1u);
-  EXPECT_EQ(f.v.pointer.PickStep, 1);
+  EXPECT_EQ(f.v.picking.step, 1);
   // The last element loaded is a text; the origin is still a place to measure from.
   f.ClickAt(0, 0);
-  EXPECT_EQ(f.v.pointer.PickStep, 2);
+  EXPECT_EQ(f.v.picking.step, 2);
 }
 
 }  // namespace

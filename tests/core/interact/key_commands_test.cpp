@@ -38,12 +38,14 @@ const Check kDoubled = [](const KeyFixture& f) { return f.v.view.cur().scale == 
 const Check kHalved = [](const KeyFixture& f) { return f.v.view.cur().scale == 2 * 0.7071f; };
 const Check kFitted = [](const KeyFixture& f) { return f.v.view.cur().scale != 2; };
 const Check kLast = [](const KeyFixture& f) { return f.v.view.cur().lastScale == 2; };
-const Check kArmed = [](const KeyFixture& f) { return f.v.pointer.PointerMode == kWindowArmed; };
+const Check kArmed = [](const KeyFixture& f) {
+  return f.v.pointer.mode == PointerMode::WindowArmed;
+};
 const Check kRedrawn = [](const KeyFixture& f) { return !f.surface.Of(Call::Op::Clear).empty(); };
 const Check kRotation = [](const KeyFixture& f) { return f.rotations == 1; };
 const Check kLog = [](const KeyFixture& f) { return f.v.report.AnalyseLogOn; };
 const Check kNothing = [](const KeyFixture& f) {
-  return f.surface.calls.empty() && f.rotations == 0 && f.v.pointer.PointerMode == 0 &&
+  return f.surface.calls.empty() && f.rotations == 0 && f.v.pointer.mode == PointerMode::Idle &&
          f.v.view.cur().scale == 2;
 };
 
@@ -57,16 +59,16 @@ TEST_P(KeyTable, EachKeyRunsItsCommand) {
   EXPECT_GT(f.ui.eventTurns, 0) << "pending events run after every key";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyTable,
-    ::testing::Values(KeyCase{"A", 'A', kAxesOff}, KeyCase{"a", 'a', kAxesOff},
-                      KeyCase{"CtrlE", 5, kEndsOn}, KeyCase{"e", 'e', kEndsOn},
-                      KeyCase{"d", 'd', kDoubled}, KeyCase{"H", 'H', kHalved},
-                      KeyCase{"f", 'f', kFitted}, KeyCase{"W", 'W', kLast},
-                      KeyCase{"z", 'z', kArmed}, KeyCase{"r", 'r', kRedrawn},
-                      KeyCase{"v", 'v', kRotation}, KeyCase{"CtrlO", 15, kLog},
-                      KeyCase{"Unlisted", 'q', kNothing}, KeyCase{"Digit", '7', kNothing}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTable,
+                         ::testing::Values(KeyCase{"A", 'A', kAxesOff}, KeyCase{"a", 'a', kAxesOff},
+                                           KeyCase{"CtrlE", 5, kEndsOn}, KeyCase{"e", 'e', kEndsOn},
+                                           KeyCase{"d", 'd', kDoubled}, KeyCase{"H", 'H', kHalved},
+                                           KeyCase{"f", 'f', kFitted}, KeyCase{"W", 'W', kLast},
+                                           KeyCase{"z", 'z', kArmed}, KeyCase{"r", 'r', kRedrawn},
+                                           KeyCase{"v", 'v', kRotation}, KeyCase{"CtrlO", 15, kLog},
+                                           KeyCase{"Unlisted", 'q', kNothing},
+                                           KeyCase{"Digit", '7', kNothing}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class TranslatedKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -99,13 +101,13 @@ TEST(Keys, VIsIgnoredWhileTheRotateItemIsHidden) {
 TEST(Keys, OnlyEscapeWhileARedrawRuns) {
   KeyFixture f;
   f.v.draw.RedrawBusy = true;
-  f.v.pointer.PickStep = 1;
+  f.v.picking.step = 1;
   f.surface.calls.clear();
   f.Press('F');
   EXPECT_TRUE(f.surface.calls.empty());
   EXPECT_EQ(f.v.view.cur().scale, 2);
   f.Press(27);
-  EXPECT_EQ(f.v.pointer.PickStep, 0);
+  EXPECT_EQ(f.v.picking.step, 0);
   EXPECT_TRUE(f.v.store.AbortFlag);
   EXPECT_FALSE(f.v.draw.RedrawBusy);
 }
@@ -133,15 +135,15 @@ TEST_P(YesNoKeys, ReleasedKeysRecordTheAnswer) {
   KeyFixture f;
   f.v.Messages.Set(1055, c.yes);
   drawWindowKeyUp(f.v, 0, c.key, 0);
-  EXPECT_EQ(f.v.pointer.DialogAnswer, c.answer) << c.yes << " " << static_cast<char>(c.key);
+  EXPECT_EQ(f.v.print.DialogAnswer, c.answer) << c.yes << " " << static_cast<char>(c.key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, YesNoKeys,
-    ::testing::Values(AnswerCase{"Y", 'Y', 6}, AnswerCase{"Y", 'N', 7}, AnswerCase{"Y", 'J', 0},
-                      AnswerCase{"J", 'J', 6}, AnswerCase{"O", 'O', 6}, AnswerCase{"Y", 'O', 0},
-                      AnswerCase{"S", 'S', 6}, AnswerCase{"J", 'Y', 6},
-                      AnswerCase{"Y", 'Q', 0}));
+INSTANTIATE_TEST_SUITE_P(Letters, YesNoKeys,
+                         ::testing::Values(AnswerCase{"Y", 'Y', 6}, AnswerCase{"Y", 'N', 7},
+                                           AnswerCase{"Y", 'J', 0}, AnswerCase{"J", 'J', 6},
+                                           AnswerCase{"O", 'O', 6}, AnswerCase{"Y", 'O', 0},
+                                           AnswerCase{"S", 'S', 6}, AnswerCase{"J", 'Y', 6},
+                                           AnswerCase{"Y", 'Q', 0}));
 
 }  // namespace
 }  // namespace plenmar::test

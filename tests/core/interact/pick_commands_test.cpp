@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "interact/cancel_command.h"
-#include "model/file_commands.h"
+#include "interact/zoom_window_tool.h"
 #include "pointer_test_support.h"
 #include "view/redraw.h"
 #include "view/zoom.h"
@@ -45,21 +46,21 @@ TEST(PickCommands, AnalyseReportsEachClickUntilCancelled) {
   PickFixture f;
   armAnalyse(f.v, f.surface);
   EXPECT_EQ(f.ui.statusCaption, " Pick Element to Analyse");
-  EXPECT_EQ(f.v.pointer.PickCommand, kPickAnalyse);
-  EXPECT_EQ(f.v.pointer.PickStep, 1);
+  EXPECT_EQ(f.v.picking.command, PickCommand::Analyse);
+  EXPECT_EQ(f.v.picking.step, 1);
   f.Click(-45, -27);
   EXPECT_EQ(f.ui.report.caption, "Analyse");
   EXPECT_EQ(f.ui.report.lines.front(), "Analyse");
   EXPECT_EQ(f.v.report.ReportLine1, "Analyse [Line] Element:1  Colour:12  ");
-  EXPECT_EQ(f.v.pointer.SavedPrompt, "Pick Element to Analyse");
+  EXPECT_EQ(f.v.picking.SavedPrompt, "Pick Element to Analyse");
   f.Click(39, 10);
   EXPECT_EQ(f.v.report.ReportLine1, "Analyse [Line] Element:2  Colour:9  ");
-  EXPECT_EQ(f.v.pointer.PickStep, 1);
+  EXPECT_EQ(f.v.picking.step, 1);
   cancelCommand(f.v, f.surface);
   f.v.report.ReportLine1.clear();
   f.Click(-45, -27);
   EXPECT_EQ(f.v.report.ReportLine1, "") << "no pick after the cancel";
-  EXPECT_EQ(f.v.pointer.PickCommand, kPickNone);
+  EXPECT_EQ(f.v.picking.command, PickCommand::None);
   EXPECT_EQ(f.ui.statusCaption, " ");
 }
 
@@ -68,7 +69,7 @@ TEST(PickCommands, DistanceMeasuresAChain) {
   armDistance(f.v, f.surface);
   EXPECT_EQ(f.ui.statusCaption, " Pick First position");
   f.Click(-49, -29);
-  EXPECT_EQ(f.v.pointer.PickStep, 2);
+  EXPECT_EQ(f.v.picking.step, 2);
   EXPECT_EQ(f.ui.statusCaption, " Pick Second position");
   EXPECT_EQ(f.v.draw.HighlightA, f.a);
   f.Click(11, 10);
@@ -87,7 +88,7 @@ TEST(PickCommands, ArmingTakesTheHighlightsAwayAndClosesTheReport) {
   armDistance(f.v, f.surface);
   EXPECT_EQ(f.v.draw.HighlightA, 0);
   EXPECT_FALSE(f.ui.reportShown);
-  EXPECT_EQ(f.v.pointer.PickCommand, kPickDistance);
+  EXPECT_EQ(f.v.picking.command, PickCommand::Distance);
   EXPECT_TRUE(ShownFigures(f.surface).empty()) << "the highlight is drawn away, not left";
 }
 
@@ -97,11 +98,11 @@ TEST(PickCommands, TheCustomPointerTakesTheAnalysisPictureUntilTheFileMenuOpens)
   armAnalyse(f.v, f.surface);
   EXPECT_EQ(f.ui.drawingPointer, kAnalysisPointer);
   EXPECT_EQ(f.ui.reportPointer, kCustomPointer);
-  EXPECT_TRUE(f.v.pointer.AnalyseIconInUse);
+  EXPECT_TRUE(f.v.picking.AnalyseIconInUse);
   fileMenuOpened(f.v);
   EXPECT_EQ(f.ui.drawingPointer, kCustomPointer);
-  EXPECT_FALSE(f.v.pointer.AnalyseIconInUse);
-  EXPECT_EQ(f.v.pointer.PickCommand, kPickAnalyse) << "the command stays armed";
+  EXPECT_FALSE(f.v.picking.AnalyseIconInUse);
+  EXPECT_EQ(f.v.picking.command, PickCommand::Analyse) << "the command stays armed";
 }
 
 TEST(Cancel, EndsTheCommandRemovesHighlightsAndStopsLoops) {
@@ -110,17 +111,17 @@ TEST(Cancel, EndsTheCommandRemovesHighlightsAndStopsLoops) {
   f.Click(-49, -29);
   f.Highlight(f.v.draw.HighlightB, f.b);
   f.v.progress.visible = true;
-  f.v.pointer.DialogAnswer = 6;
+  f.v.print.DialogAnswer = 6;
   f.ui.reportPointer = kCustomPointer;
   cancelCommand(f.v, f.surface);
-  EXPECT_EQ(f.v.pointer.PickStep, 0);
+  EXPECT_EQ(f.v.picking.step, 0);
   EXPECT_EQ(f.v.draw.HighlightA, 0);
   EXPECT_EQ(f.v.draw.HighlightB, 0);
   // Only the pick's marker is left; the highlighted lines are drawn away.
   for (const Call& c : ShownFigures(f.surface)) EXPECT_LT(std::abs(c.x2 - c.x1), 20);
   EXPECT_TRUE(f.v.store.AbortFlag);
   EXPECT_FALSE(f.ui.progress.visible);
-  EXPECT_EQ(f.v.pointer.DialogAnswer, 0);
+  EXPECT_EQ(f.v.print.DialogAnswer, 0);
   EXPECT_EQ(f.ui.reportPointer, 0);
   EXPECT_GT(f.ui.focusRequests, 0);
 }
@@ -129,7 +130,7 @@ TEST(Cancel, KeepsAnArmedZoomWindow) {
   PickFixture f;
   zoomWindowArm(f.v, f.surface);
   cancelCommand(f.v, f.surface);
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowArmed);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::WindowArmed);
   EXPECT_EQ(ShownFigures(f.surface).size(), 2u) << "the crosshair is still shown";
 }
 

@@ -19,8 +19,8 @@ struct PickSearchFixture : DrawingFixture {
     const ScreenPoint p = worldToScreenRaw(v.view, x, y, z);
     updatePointerPosition(v, 0, p.x, p.y);
   }
-  void Search(int16_t command, double x, double y, double z = 0) {
-    v.pointer.PickCommand = command;
+  void Search(PickCommand command, double x, double y, double z = 0) {
+    v.picking.command = command;
     PointAt(x, y, z);
     PickSearch(v, surface);
   }
@@ -31,7 +31,7 @@ TEST(PickSearch, AnalysePrefersAPointToACloserLine) {
   PickSearchFixture f;
   const int32_t line = f.Add(kLine, {0, -20, 0, 0, 20, 0, 0});
   const int32_t point = f.Add(kPoint, {0, 3, 2, 0, 0, 0, 0});
-  f.Search(kPickAnalyse, 2.5, 0.2);
+  f.Search(PickCommand::Analyse, 2.5, 0.2);
   EXPECT_EQ(f.Picked(), point);
   EXPECT_NE(f.Picked(), line);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.x, 3);
@@ -41,7 +41,7 @@ TEST(PickSearch, AnalysePrefersAPointToACloserLine) {
 TEST(PickSearch, AnalyseNeverSnapsToEndsOrTheOrigin) {
   PickSearchFixture f;
   f.Add(kLine, {0, 1, 1, 0, 1, 40, 0});
-  f.Search(kPickAnalyse, 0.5, 0.5);
+  f.Search(PickCommand::Analyse, 0.5, 0.5);
   // Not the origin and not the end point: the element search finds the line itself.
   EXPECT_EQ(f.Picked(), 11);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.y, 1);
@@ -51,7 +51,7 @@ TEST(PickSearch, AnalyseNeverSnapsToEndsOrTheOrigin) {
 TEST(PickSearch, DistanceNearTheOriginPicksIt) {
   PickSearchFixture f;
   f.Add(kLine, {0, 30, 30, 0, 40, 40, 0});
-  f.Search(kPickDistance, 1, -1);
+  f.Search(PickCommand::Distance, 1, -1);
   EXPECT_EQ(f.Picked(), f.v.store.ElementCount + 1);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.x, 0);
   EXPECT_FALSE(PickedARecord(f.v));
@@ -60,7 +60,7 @@ TEST(PickSearch, DistanceNearTheOriginPicksIt) {
 TEST(PickSearch, DistanceSnapsToTheNearerEndPointOverTheOrigin) {
   PickSearchFixture f;
   f.Add(kLine, {0, 2, 1, 0, 20, 20, 5});
-  f.Search(kPickDistance, 1.5, 1);
+  f.Search(PickCommand::Distance, 1.5, 1);
   EXPECT_EQ(f.Picked(), 11);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.x, 2);
   EXPECT_DOUBLE_EQ(f.v.pick.PickSecond.x, 2) << "an end point is picked twice over";
@@ -71,7 +71,7 @@ TEST(PickSearch, AHiddenLayersEndPointFallsBackToTheVisibleElements) {
   f.v.layers.LayerVisible[3] = false;
   f.Add(kLine, {0, 10, 10, 0, 10, 40, 0}, 0, 3);
   const int32_t shown = f.Add(kLine, {0, 12, 0, 0, 12, 30, 0});
-  f.Search(kPickDistance, 10.5, 10.5);
+  f.Search(PickCommand::Distance, 10.5, 10.5);
   EXPECT_EQ(f.Picked(), shown);
 }
 
@@ -79,14 +79,14 @@ TEST(PickSearch, AnArcPastAFullTurnIsFoundOnItsSecondLap) {
   PickSearchFixture f;
   f.Add(kArc, {0, 0, 0, 0, 20, 300, 420});
   const double a = PBDEGTORAD(30);
-  f.Search(kPickAnalyse, 20 * std::cos(a), 20 * std::sin(a));
+  f.Search(PickCommand::Analyse, 20 * std::cos(a), 20 * std::sin(a));
   EXPECT_EQ(f.Picked(), 11);
 }
 
 TEST(PickSearch, NearTheSecondEndOfALineThatEndComesFirst) {
   PickSearchFixture f;
   f.Add(kLine, {0, 0, 10, 1, 30, 10, 2});
-  f.Search(kPickAnalyse, 27, 10.5);
+  f.Search(PickCommand::Analyse, 27, 10.5);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.x, 30);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.z, 2);
   EXPECT_DOUBLE_EQ(f.v.pick.PickSecond.x, 0);
@@ -96,13 +96,13 @@ TEST(PickSearch, TiesGoToTheLaterElementButTheEarlierPoint) {
   PickSearchFixture f;
   f.Add(kLine, {0, -10, 1, 0, 10, 1, 0});
   const int32_t later = f.Add(kLine, {0, -10, -1, 0, 10, -1, 0});
-  f.Search(kPickAnalyse, 0, 0);
+  f.Search(PickCommand::Analyse, 0, 0);
   EXPECT_EQ(f.Picked(), later);
 
   PickSearchFixture g;
   const int32_t earlier = g.Add(kPoint, {0, 1, 0, 0, 0, 0, 0});
   g.Add(kPoint, {0, -1, 0, 0, 0, 0, 0});
-  g.Search(kPickAnalyse, 0, 0);
+  g.Search(PickCommand::Analyse, 0, 0);
   EXPECT_EQ(g.Picked(), earlier);
 }
 
@@ -111,14 +111,14 @@ TEST(PickSearch, DimensionsHatchesAndBandArcsAreNeverPicked) {
   f.Add(kDimension, {0, -10, 0, 10, 0, 0, 5});
   f.Add(kHatch, {0, -10, 0, 0, 10, 0, 0});
   f.Add(kHandArc, {0, 0, 0, 1, 10, 0, 360});
-  f.Search(kPickAnalyse, 0, 0);
+  f.Search(PickCommand::Analyse, 0, 0);
   EXPECT_EQ(f.Picked(), -1);
 }
 
 TEST(PickSearch, NothingNearGivesThePointerOnThePlane) {
   PickSearchFixture f;
   f.Add(kLine, {0, 50, 50, 0, 60, 60, 0});
-  f.Search(kPickDistance, 20, -30);
+  f.Search(PickCommand::Distance, 20, -30);
   EXPECT_EQ(f.Picked(), -1);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.x, 20);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.y, -30);
@@ -128,13 +128,13 @@ TEST(PickSearch, NothingNearGivesThePointerOnThePlane) {
 TEST(PickSearch, ATextIsPickedInsideItsBoxInPlanViewOnly) {
   PickSearchFixture f;
   f.Add(kText, {0, 10, 10, 4, 0, 0, 0}, 0, 0, 0, 0, "ABC");
-  f.Search(kPickAnalyse, 11, 11);
+  f.Search(PickCommand::Analyse, 11, 11);
   EXPECT_EQ(f.Picked(), 11);
   EXPECT_EQ(f.v.cur.CurKind, kText);
   // Turned, texts are not drawn, so they cannot be clicked.
   f.v.view.angleX = PBDEGTORAD(315);
   f.v.view.angleY = PBDEGTORAD(60);
-  f.Search(kPickAnalyse, 11, 11);
+  f.Search(PickCommand::Analyse, 11, 11);
   EXPECT_EQ(f.Picked(), -1);
 }
 
@@ -144,7 +144,7 @@ TEST(PickSearch, InATurnedViewARaisedEndPointSnapsAtItsPlanPosition) {
   f.v.view.angleY = PBDEGTORAD(60);
   f.Add(kLine, {0, 10, 10, 7, 30, 10, 7});
   // The pointer over the plan position (10, 10, 0), not over the drawn end at z = 7.
-  f.Search(kPickDistance, 10.5, 10, 0);
+  f.Search(PickCommand::Distance, 10.5, 10, 0);
   EXPECT_EQ(f.Picked(), 11);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.z, 7);
 }
@@ -157,19 +157,19 @@ TEST(PickSearch, EdgeOnViewsPickWhatIsDrawn) {
   f.v.view.angleY = PBDEGTORAD(90);
   const int32_t low = f.Add(kLine, {0, -20, 5, 0, 20, 5, 0});
   const int32_t high = f.Add(kLine, {0, -20, 5, 30, 20, 5, 30});
-  f.Search(kPickAnalyse, 0, 5, 30);
+  f.Search(PickCommand::Analyse, 0, 5, 30);
   EXPECT_EQ(f.Picked(), high);
-  f.Search(kPickAnalyse, 0, 5, 0);
+  f.Search(PickCommand::Analyse, 0, 5, 0);
   EXPECT_EQ(f.Picked(), low);
   const int32_t arc = f.Add(kArc, {0, 50, 0, 10, 8, 0, 180});
-  f.Search(kPickAnalyse, 50, 8, 10);
+  f.Search(PickCommand::Analyse, 50, 8, 10);
   EXPECT_EQ(f.Picked(), arc);
 }
 
 TEST(PickSearch, ABandLinesSecondEndStandsAtItsHeight) {
   PickSearchFixture f;
   f.Add(kHand, {0, 0, 10, 3, 20, 10, 1.5});
-  f.Search(kPickDistance, 19.5, 10);
+  f.Search(PickCommand::Distance, 19.5, 10);
   EXPECT_EQ(f.Picked(), 11);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.z, 3) << "slot 6 is the half-width, not a height";
 }
@@ -180,9 +180,9 @@ TEST(PickSearch, TheApertureFollowsTheScaleOfTheMoment) {
   // A zoom that left the stored aperture behind: 8 pixels at scale 20 are 0.4 units.
   f.v.view.cur().scale = 20;
   f.v.view.cur().gravityWorld = 100;
-  f.Search(kPickAnalyse, 0, 1);
+  f.Search(PickCommand::Analyse, 0, 1);
   EXPECT_EQ(f.Picked(), -1);
-  f.Search(kPickAnalyse, 0, 0.3);
+  f.Search(PickCommand::Analyse, 0, 0.3);
   EXPECT_EQ(f.Picked(), 11);
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "interact/cancel_command.h"
+#include "interact/centre_tool.h"
+#include "interact/zoom_window_tool.h"
 #include "pointer_test_support.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
@@ -36,18 +38,18 @@ TEST(ZoomWindow, DragZoomsToTheBandAndRestoresThePrompt) {
   PointerFixture f;
   f.Arm(100, 100);
   Play(f, {{E::Move, 0, 120, 90}, {E::Down, L, 120, 90}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCorner);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::FirstCorner);
   EXPECT_EQ(f.ui.statusCaption, " Pick second position for Window");
   EXPECT_TRUE(ShownFigures(f.surface).empty()) << "the crosshair goes when the corner is taken";
   Play(f, {{E::Move, L, 160, 130}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Band);
   EXPECT_EQ(ShownFigures(f.surface).size(), 4u) << "the band's four sides";
   Play(f, {{E::Move, L, 200, 150}});
   EXPECT_TRUE(ShowsLine(f.surface, 120, 90, 200, 90));
   EXPECT_FALSE(ShowsLine(f.surface, 120, 90, 160, 90)) << "the old band is removed";
   f.surface.calls.clear();
   Play(f, {{E::Up, L, 200, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.ui.statusCaption, " before");
   // The band (-40..0 by 0..30 in drawing units) fills the window: its centre is the centre.
   int32_t sx = 0, sy = 0;
@@ -62,11 +64,11 @@ TEST(ZoomWindow, TwoClicksGiveTheWindowToo) {
   PointerFixture f;
   f.Arm(100, 100);
   Play(f, {{E::Down, L, 100, 100}, {E::Up, L, 100, 100}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCorner) << "a click without a move is no band";
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::FirstCorner) << "a click without a move is no band";
   Play(f, {{E::Move, 0, 150, 140}, {E::Down, L, 150, 140}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand) << "the second press does nothing";
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Band) << "the second press does nothing";
   Play(f, {{E::Up, L, 150, 140}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_GT(f.v.view.cur().scale, 2.f);
 }
 
@@ -77,13 +79,13 @@ TEST(ZoomWindow, WithWaitMouseUpADragShowsCoordinatesNotABand) {
   f.SetView(2, 200, 150);
   f.Arm(100, 100);
   Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 140, 120}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCornerWaitUp);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::FirstCornerWaitUp);
   EXPECT_EQ(f.ui.mouseBox, "X-30.0000\nY15.0000");
   EXPECT_EQ(ShownFigures(f.surface).size(), 0u);
   Play(f, {{E::Up, L, 140, 120}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowCorner);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::FirstCorner);
   Play(f, {{E::Move, 0, 160, 130}, {E::Down, L, 160, 130}, {E::Up, L, 160, 130}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_GT(f.v.view.cur().scale, 2.f);
 }
 
@@ -91,10 +93,10 @@ TEST(ZoomWindow, ABandUnderTwoPixelsNeverCompletes) {
   PointerFixture f;
   f.Arm(100, 100);
   Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 101, 150}, {E::Up, L, 101, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Band);
   EXPECT_EQ(f.v.view.cur().scale, 2);
   Play(f, {{E::Move, 0, 102, 150}, {E::Up, L, 102, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle) << "the next release with 2 pixels does";
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle) << "the next release with 2 pixels does";
   EXPECT_GT(f.v.view.cur().scale, 2.f);
 }
 
@@ -102,7 +104,7 @@ TEST(ZoomWindow, RightReleaseAbandonsTheBandAndKeepsTheView) {
   PointerFixture f;
   f.Arm(100, 100);
   Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 150, 150}, {E::Up, R, 150, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.v.view.cur().scale, 2);
   EXPECT_EQ(f.v.view.cur().originX, 200);
   EXPECT_EQ(f.ui.statusCaption, " before");
@@ -114,7 +116,7 @@ TEST(ZoomWindow, RightPressAtTheFirstCornerAbandonsWithAnEmptyPrompt) {
   PointerFixture f;
   f.Arm(100, 100);
   Play(f, {{E::Down, R, 100, 100}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.ui.statusCaption, "");
   EXPECT_TRUE(ShownFigures(f.surface).empty());
   EXPECT_TRUE(f.ui.popups.empty()) << "the press that abandons opens no menu";
@@ -147,10 +149,10 @@ TEST(ZoomWindow, EscapeDuringTheBandKeepsIt) {
   f.Arm(100, 100);
   Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 150, 150}});
   cancelCommand(f.v, f.surface);
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowBand);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Band);
   EXPECT_EQ(ShownFigures(f.surface).size(), 4u);
   Play(f, {{E::Up, L, 150, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle) << "the band still completes";
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle) << "the band still completes";
 }
 
 TEST(ZoomWindow, ClicksDuringARedrawAreDropped) {
@@ -159,7 +161,7 @@ TEST(ZoomWindow, ClicksDuringARedrawAreDropped) {
   f.v.draw.RedrawBusy = true;
   f.surface.calls.clear();
   Play(f, {{E::Down, L, 120, 120}, {E::Move, L, 150, 150}, {E::Up, L, 150, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowArmed);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::WindowArmed);
   EXPECT_TRUE(f.surface.calls.empty());
 }
 
@@ -176,7 +178,7 @@ TEST_P(ScreenCentre, EitherButtonPlacesTheOrigin) {
   EXPECT_EQ(f.v.view.cur().originY, 40);
   EXPECT_EQ(f.v.view.cur().scale, 2);
   EXPECT_EQ(f.v.view.cur().lastOriginX, 200);
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.ui.statusCaption, "");
   EXPECT_TRUE(f.ui.popups.empty());
 }
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ScreenCentre, ::testing::Values(kLeftButton, k
 TEST(Pan, MovesTheOriginByTheDragAndRedraws) {
   PointerFixture f;
   Play(f, {{E::Move, 0, 100, 100}, {E::Down, M, 100, 100}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPanDrag);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Panning);
   // The marker: circles of the gravity field and a third of it, a cross, in colour 19.
   const auto shown = ShownFigures(f.surface);
   ASSERT_EQ(shown.size(), 4u);
@@ -200,7 +202,7 @@ TEST(Pan, MovesTheOriginByTheDragAndRedraws) {
   Play(f, {{E::Up, M, 130, 90}});
   EXPECT_EQ(f.v.view.cur().originX, 230);
   EXPECT_EQ(f.v.view.cur().originY, 140);
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_FALSE(f.surface.Of(Call::Op::Clear).empty()) << "the redraw clears marker and line";
   EXPECT_EQ(f.v.view.cur().lastOriginX, 0) << "a pan is no view for Last";
 }
@@ -209,7 +211,7 @@ TEST(Pan, APressDuringARedrawIsIgnored) {
   PointerFixture f;
   f.v.draw.RedrawBusy = true;
   Play(f, {{E::Down, M, 100, 100}, {E::Move, M, 150, 150}, {E::Up, M, 150, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.v.view.cur().originX, 200) << "the origin does not move mid-drawing";
 }
 
@@ -217,7 +219,7 @@ TEST(Pan, AMiddlePressFirstAbandonsAnArmedZoomWindow) {
   PointerFixture f;
   f.Arm(100, 100);
   Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 150, 150}, {E::Down, M, 150, 150}});
-  EXPECT_EQ(f.v.pointer.PointerMode, kPanDrag);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Panning);
   EXPECT_EQ(f.ui.statusCaption, " before");
   EXPECT_EQ(ShownFigures(f.surface).size(), 4u) << "only the pan marker is left";
   for (const Call& c : ShownFigures(f.surface)) EXPECT_EQ(c.colour, 19);
@@ -250,13 +252,13 @@ TEST_P(RightClick, OpensThePopupOrCancels) {
   const RightClickCase& c = GetParam();
   PointerFixture f;
   f.v.options.NoEscMenu = c.noEscMenu;
-  f.v.pointer.PickStep = 1;
+  f.v.picking.step = 1;
   Play(f, {{E::Down, R, 30, 40}});
   EXPECT_EQ(f.ui.popups.size(), c.popups);
   if (c.popups > 0) {
     EXPECT_EQ(f.ui.popups[0], std::make_pair(30, 40));
   }
-  EXPECT_EQ(f.v.pointer.PickStep, c.pickStepAfter);
+  EXPECT_EQ(f.v.picking.step, c.pickStepAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightClick,
@@ -269,7 +271,7 @@ TEST(Idle, ALeftClickWithNoCommandDoesNothing) {
   f.surface.calls.clear();
   Play(f, {{E::Down, L, 30, 40}, {E::Up, L, 30, 40}});
   EXPECT_TRUE(f.surface.calls.empty());
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
 }
 
 struct ReadoutCase {

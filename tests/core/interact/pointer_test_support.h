@@ -7,7 +7,7 @@
 
 #include "drawing_fixture.h"
 #include "interact/pointer_events.h"
-#include "interact/pointer_state.h"
+#include "view/pointer_state.h"
 
 namespace plenmar::test {
 
@@ -57,8 +57,7 @@ inline std::vector<Call> ShownFigures(const RecordingSurface& s) {
 
 inline bool ShowsLine(const RecordingSurface& s, int x1, int y1, int x2, int y2) {
   for (const Call& c : ShownFigures(s))
-    if (c.op == Call::Op::Line && c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2)
-      return true;
+    if (c.op == Call::Op::Line && c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2) return true;
   return false;
 }
 

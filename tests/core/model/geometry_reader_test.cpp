@@ -1,5 +1,5 @@
 // Tests of the geometry file reader from small files written by the tests.
-#include "model/geometry_reader.h"
+#include "view/drawing_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct ReaderFixture : test::DrawingFixture {
   ReadOutcome Read(const std::string& content, const std::string& name = "part.geo") {
     test::WriteFile(dir.path(name), content);
     std::string path = dir.path(name);
-    return ReadGeometryFile(v, surface, path);
+    return ReadAndDraw(v, surface, path);
   }
 
   // The stored record of element n (record n + 10).
@@ -235,7 +235,7 @@ TEST(Reader, AMissingFileStillMakesEveryLayerVisible) {
   ReaderFixture f;
   f.v.layers.LayerVisible[3] = false;
   std::string path = f.dir.path("nothing.geo");
-  EXPECT_EQ(ReadGeometryFile(f.v, f.surface, path), ReadOutcome::Missing);
+  EXPECT_EQ(ReadAndDraw(f.v, f.surface, path), ReadOutcome::Missing);
   EXPECT_TRUE(f.v.layers.LayerVisible[3]);
   EXPECT_EQ(f.v.status.StatusText, "File [" + f.dir.path("nothing.geo") + "] not found");
 }
@@ -244,7 +244,7 @@ TEST(Reader, APathWithoutAnExtensionGetsKvt) {
   ReaderFixture f;
   test::WriteFile(f.dir.path("plate.kvt"), "POINT,1,1,1\n");
   std::string path = f.dir.path("plate");
-  EXPECT_EQ(ReadGeometryFile(f.v, f.surface, path), ReadOutcome::Read);
+  EXPECT_EQ(ReadAndDraw(f.v, f.surface, path), ReadOutcome::Read);
   EXPECT_EQ(path, f.dir.path("plate.kvt"));
 }
 
@@ -365,11 +365,11 @@ TEST(Reader, GlyphTextNamesThatLeadNowhereAreReported) {
   ReaderFixture f;
   f.v.paths.InstallDirectory = f.dir.path() + "/";
   std::string path = "FONT:nofolder";
-  EXPECT_EQ(ReadGeometryFile(f.v, f.surface, path), ReadOutcome::Rejected);
+  EXPECT_EQ(ReadAndDraw(f.v, f.surface, path), ReadOutcome::Rejected);
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "Bad Filename");
   path = "FONT:missing/ABC";
-  EXPECT_EQ(ReadGeometryFile(f.v, f.surface, path), ReadOutcome::Rejected);
+  EXPECT_EQ(ReadAndDraw(f.v, f.surface, path), ReadOutcome::Rejected);
   ASSERT_EQ(f.ui.messages.size(), 2u);
   EXPECT_EQ(f.ui.messages[1].text, "Chain Not found! [" + f.dir.path() + "/missing/]");
   EXPECT_EQ(f.v.status.StatusText, "Chain Not found");
@@ -384,7 +384,7 @@ TEST(Reader, GlyphTextReadsOneGlyphFilePerCharacter) {
   f.v.cur.CurCoord[1] = 3;
   f.v.cur.CurCoord[2] = 4;
   std::string path = "FONT:glyphs/A,Z";
-  EXPECT_EQ(ReadGeometryFile(f.v, f.surface, path), ReadOutcome::Read);
+  EXPECT_EQ(ReadAndDraw(f.v, f.surface, path), ReadOutcome::Read);
   EXPECT_EQ(f.Elements(), 2) << "A and the comma; Z has no glyph";
   EXPECT_EQ(f.E(1).Coord[1], 3) << "a character height of 0 puts every glyph at the start";
   EXPECT_NE(f.v.view.cur().originX, 99) << "glyph files do not set the view";
@@ -420,7 +420,7 @@ TEST(Reader, AMillionElementsWithARaisedLimit) {
   test::NullSurface surface;
   readViewSize(v.view, surface);
   std::string path = dir.path("big.geo");
-  EXPECT_EQ(ReadGeometryFile(v, surface, path), ReadOutcome::Read);
+  EXPECT_EQ(ReadAndDraw(v, surface, path), ReadOutcome::Read);
   EXPECT_EQ(v.store.ElementCount, 1000010);
   EXPECT_TRUE(ui.messages.empty());
 }

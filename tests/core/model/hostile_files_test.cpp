@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "model/geometry_reader.h"
+#include "app/viewer.h"
 #include "platform/headless_ui.h"
 #include "recording_surface.h"
 #include "test_support.h"
+#include "view/drawing_sink.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
-#include "viewer.h"
 
 namespace plenmar {
 namespace {
@@ -27,7 +27,7 @@ struct HostileFixture {
   ReadOutcome Read(const std::string& content) {
     test::WriteFile(dir.path("part.geo"), content);
     std::string path = dir.path("part.geo");
-    return ReadGeometryFile(v, surface, path);
+    return ReadAndDraw(v, surface, path);
   }
 
   // Everything a user can do to the drawing without a pointer.
@@ -165,7 +165,7 @@ TEST(HostileFiles, AReadErrorIsReportedNotThrown) {
   const std::string link = f.dir.path("mem.geo");
   std::filesystem::create_symlink("/proc/self/mem", link);
   std::string path = link;
-  EXPECT_EQ(ReadGeometryFile(f.v, f.surface, path), ReadOutcome::Stopped);
+  EXPECT_EQ(ReadAndDraw(f.v, f.surface, path), ReadOutcome::Stopped);
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "Device I/O error");
   EXPECT_EQ(f.ui.messages[0].title, "Error 57");

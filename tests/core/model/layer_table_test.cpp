@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/options.h"
+#include "settings/options.h"
 #include "test_support.h"
 
 namespace plenmar {

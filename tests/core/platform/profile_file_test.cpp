@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "test_support.h"
 
 namespace plenmar {

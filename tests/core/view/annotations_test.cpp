@@ -136,7 +136,7 @@ TEST(Dimensions, AreNotDrawnRotatedOrTooFarZoomedIn) {
   EXPECT_EQ(rotated.v.draw.DimensionPlaced, 0) << "kept as it was";
 
   DimFixture zoomed(3000);
-  zoomed.v.pointer.PickStep = 2;
+  zoomed.v.picking.step = 2;
   zoomed.Draw(kDimension, {0, 0, 0, 10, 0, 5, 3});
   EXPECT_TRUE(zoomed.surface.Of(Call::Op::Line).empty());
   EXPECT_EQ(zoomed.v.status.StatusText,

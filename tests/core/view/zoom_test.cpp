@@ -1,5 +1,7 @@
 // Tests of the extents, Fit and the zoom commands.
 #include "view/zoom.h"
+#include "interact/centre_tool.h"
+#include "interact/zoom_window_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +180,7 @@ TEST(ZoomWindow, ArmingDrawsTheCrossAndAsksForTheFirstCorner) {
   f.v.pointer.CrossY = 60;
   f.v.status.StatusText = "before";
   zoomWindowArm(f.v, f.surface);
-  EXPECT_EQ(f.v.pointer.PointerMode, kWindowArmed);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::WindowArmed);
   EXPECT_EQ(f.v.pointer.CornerX, 50);
   EXPECT_EQ(f.v.pointer.SavedStatusCaption, "before");
   EXPECT_EQ(f.ui.statusCaption, " Pick first position for Window");
@@ -196,7 +198,7 @@ TEST(ZoomWindow, FinishFitsThePickedBox) {
   DrawingFixture f(400, 400);
   f.Add(kLine, {0, 0, 0, 0, 100, 100, 0});
   f.SetView(1, 0, 400);
-  zoomWindowFinish(f.v, f.surface, 40, 10, 0, 0);
+  zoomToBox(f.v, f.surface, 40, 10, 0, 0);
   EXPECT_FLOAT_EQ(f.v.view.cur().scale, 0.95f * 10.0f);
   EXPECT_EQ(f.v.view.cur().lastScale, 1);
 }
@@ -205,13 +207,13 @@ TEST(ScreenCentre, MovesTheOriginToTheClick) {
   DrawingFixture f(400, 400);
   f.SetView(2, 10, 20);
   screenCentreArm(f.v, f.surface);
-  EXPECT_EQ(f.v.pointer.PointerMode, kCentreArmed);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::CentreArmed);
   EXPECT_EQ(f.ui.statusCaption, " Pick New Screen Centre");
   screenCentreFinish(f.v, f.surface, 150, 160);
   EXPECT_EQ(f.v.view.cur().originX, 150);
   EXPECT_EQ(f.v.view.cur().originY, 160);
   EXPECT_EQ(f.v.view.cur().lastOriginX, 10);
-  EXPECT_EQ(f.v.pointer.PointerMode, kPointerIdle);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.ui.statusCaption, "");
 }
 
@@ -294,12 +296,12 @@ TEST(WheelZoomLimits, StopAtTheMaximumWithItsMessage) {
 TEST(WheelZoomLimits, NotWhileABandOrAPanIsShown) {
   DrawingFixture f(400, 300);
   f.SetView(2, 200, 150);
-  for (int16_t mode : {kWindowCorner, kWindowBand, kPanDrag}) {
-    f.v.pointer.PointerMode = mode;
+  for (PointerMode mode : {PointerMode::FirstCorner, PointerMode::Band, PointerMode::Panning}) {
+    f.v.pointer.mode = mode;
     zoomWheel(f.v, f.surface, 1, 100, 100);
-    EXPECT_EQ(f.v.view.cur().scale, 2) << mode;
+    EXPECT_EQ(f.v.view.cur().scale, 2) << static_cast<int>(mode);
   }
-  f.v.pointer.PointerMode = kPointerIdle;
+  f.v.pointer.mode = PointerMode::Idle;
   f.v.draw.RedrawBusy = true;
   zoomWheel(f.v, f.surface, 1, 100, 100);
   EXPECT_EQ(f.v.view.cur().scale, 2);

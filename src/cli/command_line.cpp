@@ -1,0 +1,190 @@
+// Parsing of the command line and its help and version texts.
+#include "command_line.h"
+
+#include <string>
+
+#include "app/version.h"
+#include "platform/helper_maths.h"
+#include "platform/numeric_text.h"
+
+namespace plenmar {
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto w = StrictNumber(text.substr(0, x)), h = StrictNumber(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384 || *w != static_cast<int>(*w) ||
+      *h != static_cast<int>(*h))
+    return false;
+  width = static_cast<int>(*w);
+  height = static_cast<int>(*h);
+  return true;
+}
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && EqualsNoCase(s.substr(s.size() - tail.size()), tail);
+}
+
+// A whole number of pixels within the thumbnail's bounds.
+bool ParseThumbnailSize(const std::string& text, int& size) {
+  const auto n = StrictNumber(text);
+  if (!n || *n < kMinThumbnailSize || *n > kMaxThumbnailSize || *n != static_cast<int>(*n))
+    return false;
+  size = static_cast<int>(*n);
+  return true;
+}
+
+CommandLine Error(const std::string& what) {
+  CommandLine cl;
+  cl.mode = CommandLine::Mode::UsageError;
+  cl.error = what;
+  return cl;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  bool sizeGiven = false, outputGiven = false, printOption = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= args.size()) return false;
+      target = args[++i];
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      cl.mode = CommandLine::Mode::Help;
+      return cl;
+    }
+    if (a == "--version") {
+      cl.mode = CommandLine::Mode::Version;
+      return cl;
+    }
+    if (a == "--dump" || a == "--render" || a == "--print") {
+      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
+        return Error("--dump, --render, --print and --thumbnail take one drawing, once");
+      cl.mode = a == "--dump"     ? CommandLine::Mode::Dump
+                : a == "--render" ? CommandLine::Mode::Render
+                                  : CommandLine::Mode::Print;
+      if (!value(cl.file)) return Error(a + " needs a FILE");
+      // "--print -o x.pdf a.geo" names the drawing after the options; say so plainly.
+      for (const char* option : {"-o", "--size", "--fit", "--portrait", "--no-heading"})
+        if (cl.file == option)
+          return Error(a + " needs the drawing first: " + a + " FILE " + option);
+      continue;
+    }
+    if (a == "--thumbnail") {
+      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
+        return Error("--dump, --render, --print and --thumbnail take one drawing, once");
+      if (i + 3 >= args.size()) return Error("--thumbnail needs SIZE FILE OUT.png");
+      int size = 0;
+      if (!ParseThumbnailSize(args[i + 1], size))
+        return Error("--thumbnail's SIZE is a number of pixels from " +
+                     std::to_string(kMinThumbnailSize) + " to " +
+                     std::to_string(kMaxThumbnailSize));
+      cl.mode = CommandLine::Mode::Thumbnail;
+      cl.width = cl.height = size;
+      cl.file = args[i + 2];
+      cl.output = args[i + 3];
+      i += 3;
+      continue;
+    }
+    if (a == "--portrait") {
+      cl.portrait = true;
+      printOption = true;
+      continue;
+    }
+    if (a == "--no-heading") {
+      cl.heading = false;
+      printOption = true;
+      continue;
+    }
+    if (a == "--size") {
+      std::string size;
+      if (!value(size) || !ParseSize(size, cl.width, cl.height))
+        return Error("--size takes WIDTHxHEIGHT in pixels, e.g. 800x600");
+      sizeGiven = true;
+      continue;
+    }
+    if (a == "-o") {
+      if (!value(cl.output)) return Error("-o needs a file name");
+      outputGiven = true;
+      continue;
+    }
+    if (a == "--fit") {
+      cl.fit = true;
+      continue;
+    }
+    if (a == "--") {
+      if (i + 1 < args.size()) cl.file = args[i + 1];
+      if (i + 2 < args.size()) return Error("only one drawing can be named");
+      break;
+    }
+    if (a.size() > 1 && a[0] == '-') return Error("unknown option " + a);
+    if (!cl.file.empty()) return Error("only one drawing can be named");
+    cl.file = a;
+  }
+  if (cl.mode == CommandLine::Mode::Thumbnail &&
+      (sizeGiven || outputGiven || cl.fit || printOption))
+    return Error("--thumbnail takes no other options");
+  const bool render = cl.mode == CommandLine::Mode::Render;
+  const bool print = cl.mode == CommandLine::Mode::Print;
+  if (cl.mode == CommandLine::Mode::Viewer && (sizeGiven || outputGiven || cl.fit))
+    return Error("--size, -o and --fit go with --dump, --render or --print");
+  if (cl.mode == CommandLine::Mode::Dump && (outputGiven || cl.fit))
+    return Error("-o and --fit go with --render or --print");
+  if (printOption && !print) return Error("--portrait and --no-heading go with --print");
+  if (render && !outputGiven) return Error("--render needs -o OUT.png or -o OUT.bmp");
+  if (render && !EndsWithNoCase(cl.output, ".png") && !EndsWithNoCase(cl.output, ".bmp"))
+    return Error("the picture must be a .png or .bmp file");
+  if (print && !outputGiven) return Error("--print needs -o OUT.pdf");
+  if (print && !EndsWithNoCase(cl.output, ".pdf")) return Error("the print must be a .pdf file");
+  return cl;
+}
+
+std::string UsageText() {
+  return std::string("Usage: plenmar-view [FILE]\n") +
+         "       plenmar-view --dump FILE [--size WxH]\n"
+         "       plenmar-view --render FILE -o OUT.png|OUT.bmp [--size WxH] [--fit]\n"
+         "       plenmar-view --print FILE -o OUT.pdf [--portrait] [--no-heading] [--size WxH]\n"
+         "                    [--fit]\n"
+         "       plenmar-view --thumbnail SIZE FILE OUT.png\n"
+         "       plenmar-view --help | --version\n"
+         "\n"
+         "Shows a Plenmar geometry drawing (.geo, .kvt).\n"
+         "\n"
+         "  FILE              the drawing to open\n"
+         "  --dump FILE       read FILE and print its elements and a summary as JSON lines\n"
+         "  --render FILE     read FILE and save the drawing window's picture\n"
+         "  --print FILE      read FILE and print it as File, Print does, to a PDF file:\n"
+         "                    the window's view on one A4 page, vector lines and texts,\n"
+         "                    texts sized as on a 300 dpi printer\n"
+         "  -o OUT            the picture to write with --render (.png or .bmp), or the PDF\n"
+         "                    to write with --print (replaced only once it is complete)\n"
+         "  --portrait        --print on a portrait page (default landscape)\n"
+         "  --no-heading      --print without the drawing's path as the page's heading\n"
+         "  --thumbnail SIZE FILE OUT.png\n"
+         "                    read FILE and write a SIZE x SIZE PNG of the whole drawing\n"
+         "                    on white for file managers (SIZE " +
+         std::to_string(kMinThumbnailSize) + " to " + std::to_string(kMaxThumbnailSize) +
+         " pixels); nothing\n"
+         "                    is written when FILE cannot be read or holds no elements\n"
+         "  --size WxH        the drawing window's size in pixels (default 800x600)\n"
+         "  --fit             fit the drawing to the window before saving or printing\n"
+         "  --help            print this text and exit\n"
+         "  --version         print the version and exit\n"
+         "\n"
+         "--dump, --render, --print and --thumbnail exit 0 when the file was read (and its\n"
+         "picture or print written), 1 when it could not be, 2 on a usage error; message\n"
+         "boxes go to standard error as \"Title: text\".\n";
+}
+
+std::string VersionText() {
+  return std::string(kProgramName) + " " + kProgramVersion + " (maths helpers " +
+         FormatDouble(PBROUND(PBABOUT(0), 2)) + ")\n";
+}
+
+}  // namespace plenmar

@@ -1,0 +1,171 @@
+// --dump, --render, --print and --thumbnail: the viewer's start-up and Open on an off-screen
+// drawing window, then the elements, the picture, the printed page or the thumbnail.
+#include "headless_run.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "app/file_commands.h"
+#include "app/startup_settings.h"
+#include "app/viewer.h"
+#include "dump.h"
+#include "image_surface.h"
+#include "measuring_surface.h"
+#include "platform/headless_ui.h"
+#include "platform/paths.h"
+#include "platform/pixel_gate.h"
+#include "print/pdf_printer.h"
+#include "print/print_driver.h"
+#include "view/redraw.h"
+#include "view/view_mapping.h"
+#include "view/zoom.h"
+
+namespace plenmar {
+
+namespace {
+
+// Opens the drawing as the viewer's Open does; an exit code when it could not be read.
+std::optional<int> OpenDrawing(Viewer& v, Surface& window, const CommandLine& cl) {
+  readViewSize(v.view, window);
+  // A thumbnail starts from New's view without New itself, which may write its layer file
+  // into the installation folder.
+  if (cl.mode == CommandLine::Mode::Thumbnail)
+    startView(v, window);
+  else if (cl.mode != CommandLine::Mode::Dump)
+    fileNew(v, window);
+  v.files.OpenWithoutDialog = true;
+  // A printed heading shows the drawing's full path.
+  v.files.PendingOpenPath = cl.mode == CommandLine::Mode::Print
+                                ? std::filesystem::absolute(cl.file).lexically_normal().string()
+                                : cl.file;
+  const std::optional<ReadOutcome> outcome = fileOpen(v, window);
+  if (!outcome) {
+    std::cerr << "plenmar-view: " << cl.file << " is not a .geo or .kvt drawing\n";
+    return 1;
+  }
+  if (*outcome == ReadOutcome::Missing || *outcome == ReadOutcome::OpenFailed ||
+      *outcome == ReadOutcome::Rejected) {
+    std::cerr << "plenmar-view: "
+              << (v.status.StatusText.empty() ? cl.file + " could not be read"
+                                              : v.status.StatusText)
+              << "\n";
+    return 1;
+  }
+  return std::nullopt;
+}
+
+// The print driver on the PDF printer, as File, Print runs it after its dialogs.
+int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl) {
+  if (cl.fit) zoomFit(v, window);
+  PdfPrinter pdf;
+  pdf.setOutputPath(QFile::decodeName(QByteArray::fromStdString(cl.output)));
+  pdf.SetOrientation(cl.portrait ? kPortrait : kLandscape);
+  pdf.BeginJob(v.files.PendingOpenPath);
+  switch (printDrawing(v, window, pdf, cl.heading)) {
+    case PrintOutcome::Printed:
+      return 0;
+    case PrintOutcome::Failed:
+      std::cerr << "plenmar-view: " << cl.output << " was not written\n";
+      return 1;
+    default:
+      std::cerr << "plenmar-view: nothing was printed\n";
+      return 1;
+  }
+}
+
+// Texts keep their size in pixels, so they would fill a small window and the fit would shrink
+// the geometry to nothing: the drawing is fitted on a window at least this large and the
+// picture scaled down to the thumbnail's size.
+constexpr int kThumbnailDrawSize = 256;
+
+// The whole drawing fitted to the picture, written as PNG only when complete.
+int WriteThumbnail(Viewer& v, ImageSurface& surface, const CommandLine& cl) {
+  if (v.store.ElementCount <= ElementStore::kPlaceholders) {
+    std::cerr << "plenmar-view: " << cl.file << " holds no elements: no thumbnail written\n";
+    return 1;
+  }
+  // The view axes belong to the window, not to the drawing (the file's view may show them).
+  v.draw.AxesVisible = false;
+  zoomFit(v, surface);
+  surface.Refresh();
+  const QImage picture = surface.image().width() == cl.width
+                             ? surface.image()
+                             : surface.image().scaled(cl.width, cl.height, Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
+  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(cl.output)));
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    std::cerr << "plenmar-view: cannot write " << cl.output << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& cl) {
+  // Standard error carries the program's own messages; Qt's notes about its platform (no
+  // runtime folder on a server, say) are not among them.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
+  });
+  // Fonts need a GUI application; the drawing window here is an image, never shown.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "plenmar-view";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  HeadlessUi ui(&std::cerr);
+  SystemClock clock;
+  Viewer v(ui, clock);
+  InitialiseFromSettings(v, Registry(Registry::DefaultPath()), DefaultInstallDirectory(), true);
+  if (cl.mode == CommandLine::Mode::Thumbnail) {
+    // File managers show thumbnails on white, whatever background the viewer was given; a pen
+    // of that colour is raised by the drawing as on any background.
+    v.colours.code[kPenBackground] = Rgb(255, 255, 255);
+  }
+  if (cl.mode == CommandLine::Mode::Print) {
+    // Nothing is shown, so the window only frames the drawing and measures its texts.
+    MeasuringSurface window(cl.width, cl.height);
+    if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;
+    return PrintToPdf(v, window, cl);
+  }
+  const bool thumbnail = cl.mode == CommandLine::Mode::Thumbnail;
+  ImageSurface surface(thumbnail ? std::max(cl.width, kThumbnailDrawSize) : cl.width,
+                       thumbnail ? std::max(cl.height, kThumbnailDrawSize) : cl.height);
+  // The picture is the last full redraw's, which clears the image first: the elements drawn as
+  // they are read (and by the redraw before --fit's) would only be wiped, so their pixels are
+  // held back. Everything else they do (pen state, text measures, messages) happens as before.
+  PixelGate window(surface);
+  window.setOpen(false);
+  if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;
+  if (cl.mode == CommandLine::Mode::Dump) {
+    DumpDrawing(v, std::cout);
+    return 0;
+  }
+  if (thumbnail) return WriteThumbnail(v, surface, cl);
+  window.setOpen(!cl.fit);
+  redrawAll(v, window);
+  window.setOpen(true);
+  if (cl.fit) zoomFit(v, window);
+  surface.Refresh();
+  const bool bmp =
+      cl.output.size() >= 4 &&
+      QString::fromStdString(cl.output.substr(cl.output.size() - 4)).toLower() == ".bmp";
+  // Written whole beside the target and then put in its place, so a failure leaves it as it was.
+  QSaveFile file(QString::fromLocal8Bit(cl.output.c_str()));
+  if (!file.open(QIODevice::WriteOnly) || !surface.save(&file, bmp ? "BMP" : "PNG") ||
+      !file.commit()) {
+    const QString why = file.errorString();
+    std::cerr << "plenmar-view: cannot write " << cl.output
+              << (why.isEmpty() ? std::string() : ": " + why.toLocal8Bit().toStdString()) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace plenmar

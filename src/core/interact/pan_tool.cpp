@@ -1,0 +1,51 @@
+// The pan. Transitions of PointerState::mode:
+//   any           --middle press-->   Panning   an armed Zoom Window or Screen Centre ends first;
+//                                               the marker is drawn
+//   Panning       --move with buttons held--> Panning   the pan line follows
+//   Panning       --middle release--> Idle      origin moved by the line, redrawn
+#include "interact/pan_tool.h"
+
+#include "interact/centre_tool.h"
+#include "interact/pointer_context.h"
+#include "interact/zoom_window_tool.h"
+#include "view/pointer_figures.h"
+#include "view/screen_commands.h"
+
+namespace plenmar {
+
+void panPress(PointerContext& v, Surface& s, double x, double y) {
+  // The pan never runs on top of another tool's figures.
+  zoomWindowEnd(v, s);
+  screenCentreEnd(v, s);
+  PointerState& p = v.pointer;
+  p.PanStartX = static_cast<float>(x);
+  p.PanStartY = static_cast<float>(y);
+  // The pan line starts with no length, so its first removal removes nothing.
+  p.CrossX = p.PanStartX;
+  p.CrossY = p.PanStartY;
+  drawPanMarker(v, s, x, y);
+  p.mode = PointerMode::Panning;
+  s.Refresh();
+}
+
+void panMove(PointerContext& v, Surface& s, double x, double y) {
+  PointerState& p = v.pointer;
+  if (p.mode != PointerMode::Panning) return;
+  drawPanLine(v, s, p.CrossX, p.CrossY);
+  drawPanLine(v, s, x, y);
+  p.CrossX = static_cast<float>(x);
+  p.CrossY = static_cast<float>(y);
+  s.Refresh();
+}
+
+void panRelease(PointerContext& v, Surface& s, double x, double y) {
+  PointerState& p = v.pointer;
+  if (p.mode != PointerMode::Panning) return;
+  WindowView& w = v.view.cur();
+  w.originX -= p.PanStartX - x;
+  w.originY -= p.PanStartY - y;
+  redrawCommand(v, s);
+  p.mode = PointerMode::Idle;
+}
+
+}  // namespace plenmar

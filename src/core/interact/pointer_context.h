@@ -1,0 +1,20 @@
+// The records the pointer, the keys and the pick commands read and write: everything below,
+// and the last pick, the reports and the hooks later commands plug in.
+#pragma once
+
+#include "interact/interact_hooks.h"
+#include "interact/pick_search.h"
+#include "interact/report_state.h"
+#include "print/print_context.h"
+
+namespace plenmar {
+
+struct PointerContext : PrintContext {
+  using PrintContext::PrintContext;
+
+  InteractHooks hooks;
+  PickResult pick;
+  ReportState report;
+};
+
+}  // namespace plenmar

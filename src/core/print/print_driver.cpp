@@ -1,0 +1,205 @@
+// The print command and the print of one page.
+#include "print/print_driver.h"
+
+#include <string>
+
+#include "print/print_context.h"
+#include "print/print_mapping.h"
+#include "print/printer_choice.h"
+#include "settings/options.h"
+#include "text/status_line.h"
+#include "view/redraw.h"
+#include "view/view_mapping.h"
+
+namespace plenmar {
+
+namespace {
+
+constexpr MessageId kPrintGeometry = MessageId::PrintGeometry;
+constexpr int kToThe = 969;
+constexpr MessageId kConfirm = MessageId::Confirm;
+constexpr MessageId kError = MessageId::Error;
+constexpr MessageId kPortraitText = MessageId::Portrait;
+constexpr MessageId kLandscapeText = MessageId::Landscape;
+constexpr double kHeadingMinX = 1056;  // twips from the left of the printable area
+constexpr int kEventTurnEvery = 17;    // records between progress updates and event turns
+
+void Tell(PrintContext& v, const std::string& text) {
+  v.ui.ShowMessage(text, v.Messages[kPrintGeometry], MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+bool WindowHasSize(PrintContext& v, Surface& screen) {
+  readViewSize(v.view, screen);
+  if (v.view.viewWidth > 0 && v.view.viewHeight > 0) return true;
+  Tell(v, "The drawing window has no size, so there is nothing to print.");
+  return false;
+}
+
+// The pen of a record in the print loop: chains and groups in their colours, without the
+// +1000 of elements that have no colour of their own.
+int PrintPen(const PrintContext& v) {
+  const CurrentElement& cur = v.cur;
+  const int16_t tag = cur.CurKind == kHatch ? int16_t{0} : cur.CurChainTag;
+  if (tag == 0) return cur.CurPen;
+  if (tag < 0 && tag >= -v.draw.MaximumChains) return kPenGroup;
+  return kPenChain;
+}
+
+// What the page needs to undo, on every way out.
+struct Job {
+  PrintContext& v;
+  Surface& screen;
+  Printer& printer;
+  const ViewState savedView;
+  const std::string savedFont;
+  const std::string device;
+  bool pageStarted = false;
+
+  // The window's view as it was, bit for bit (dividing the scale back would drift), at the
+  // window's present size.
+  void RestoreView() {
+    v.view = savedView;
+    readViewSize(v.view, screen);
+    v.print.Running = false;
+    v.store.AbortFlag = false;
+    v.ui.SetDrawingPointer(v.options.DrawingPointer);
+  }
+
+  void RedrawWindow() {
+    drawAllElements(v, screen);
+    drawViewAxes(v, screen);
+    v.progress.visible = false;
+    v.ui.ShowProgress(v.progress);
+  }
+
+  // The error path: the job is abandoned rather than sent, the view restored, the reason shown.
+  PrintOutcome Fail(std::string why, bool ended) {
+    if (pageStarted) {
+      printer.SetFontName(savedFont);
+      if (!ended) printer.KillDoc();
+    }
+    RestoreView();
+    v.draw.RedrawBusy = false;
+    if (why.empty()) why = "The page could not be printed.";
+    const std::string title = v.Messages[kError] + " - " + device;
+    v.ui.ShowMessage(why, title, MessageIcon::None, MessageButtons::Ok);
+    v.status.StatusText = title;
+    ShowStatus(v.status, v.ui);
+    RedrawWindow();
+    return PrintOutcome::Failed;
+  }
+};
+
+}  // namespace
+
+std::string CutShortText(const PrintContext& v, int printed, int total) {
+  return v.Messages[kPrintGeometry] + " cut short by Esc: " + std::to_string(printed) + " of " +
+         std::to_string(total) + " elements printed";
+}
+
+PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& platform) {
+  if (v.draw.RedrawBusy || v.print.Running) return PrintOutcome::Refused;
+  if (platform.InstalledPrinters().empty()) {
+    Tell(v, "No printer is installed.");
+    return PrintOutcome::Refused;
+  }
+  if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;
+
+  if (!v.print.dialog.loaded) PrinterDialogLoad(v, platform);
+  platform.ShowPrinterDialog();
+  if (v.print.DialogAnswer != kAnswerYes) return PrintOutcome::Cancelled;
+
+  Printer* printer = platform.Find(CurrentPrinterName(v, platform));
+  if (printer == nullptr) {
+    Tell(v, "The printer " + v.print.PrinterName + " is no longer installed.");
+    return PrintOutcome::Refused;
+  }
+  printer->SetOrientation(v.print.dialog.portrait ? kPortrait : kLandscape);
+  printer->SetCopies(v.print.Copies);
+
+  const MessageTable& m = v.Messages;
+  const std::string orientation =
+      m[printer->Orientation() == kPortrait ? kPortraitText : kLandscapeText];
+  if (v.ui.ShowMessage(m[kToThe] + printer->DeviceName() + " (" + orientation + ")",
+                       m[kPrintGeometry] + " - " + m[kConfirm], MessageIcon::Question,
+                       MessageButtons::OkCancel) != kAnswerOk)
+    return PrintOutcome::Cancelled;
+  if (!printer->BeginJob(v.files.PendingOpenPath)) return PrintOutcome::Cancelled;
+  return printDrawing(v, screen, *printer, v.print.dialog.header);
+}
+
+PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading) {
+  if (v.draw.RedrawBusy || v.print.Running) return PrintOutcome::Refused;
+  if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;
+  const MessageTable& msg = v.Messages;
+  Job job{v, screen, printer, v.view, printer.FontName(), printer.DeviceName()};
+  v.status.StatusText = msg[kPrintGeometry] + " " + msg[kToThe] + job.device;
+  ShowStatus(v.status, v.ui);
+
+  LoadPrinterOptions(v.settings, v.options);
+  v.draw.PrintLineWidth = v.options.PrintLineWidth;
+  v.view.printing = true;
+  printer.SetFontName(v.fonts.ScreenFontName);
+  const PrintMapping map = MapWindowToPage(
+      v.view.viewWidth, v.view.viewHeight, printer.ScaleWidth(), printer.ScaleHeight(), heading,
+      v.options.PrinterFitModifier, v.options.PrinterOffsetX, v.options.PrinterOffsetY);
+
+  // The heading, or a single space: either starts the page.
+  job.pageStarted = true;
+  if (heading) {
+    const std::string& path = v.files.PendingOpenPath;
+    double x = (printer.ScaleWidth() - printer.TextWidth(path)) / 2;
+    if (x < kHeadingMinX) x = kHeadingMinX;
+    printer.SetCurrentX(x);
+    printer.SetFontUnderline(true);
+    printer.Print(path);
+    printer.SetFontUnderline(false);
+  } else {
+    printer.Print(" ");
+  }
+  if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
+
+  ApplyPrintMapping(v.view, map);
+  printer.SetDrawWidth(v.draw.PrintLineWidth);
+  v.draw.RedrawBusy = true;
+  v.print.Running = true;
+  printer.SetDrawMode(kCopyPen);
+  v.ui.SetDrawingPointer(kHourglassPointer);
+  const int32_t count = v.store.ElementCount;
+  const int total = count - ElementStore::kPlaceholders;
+  v.progress = {0, static_cast<int>(total * 1.1), true};
+  v.ui.ShowProgress(v.progress);
+  v.store.AbortFlag = false;
+
+  int32_t i = ElementStore::kPlaceholders + 1;
+  for (; i <= count; ++i) {
+    if (i % kEventTurnEvery == 0) {
+      v.progress.value = i - ElementStore::kPlaceholders;
+      v.ui.ShowProgress(v.progress);
+      v.ui.ProcessEvents();  // Escape reaches the cancel command here
+      if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
+    }
+    if (v.store.AbortFlag) break;
+    LoadElement(v.storeContext(), i);
+    if (LayerHidden(v.layers, v.cur.CurLayer)) continue;
+    int pen = PrintPen(v);
+    drawElement(v, printer, pen);
+  }
+  const bool cutShort = v.store.AbortFlag;
+  const int printed = i - ElementStore::kPlaceholders - 1;
+
+  v.view.printing = false;
+  printer.SetFontName(job.savedFont);
+  if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
+  if (!printer.EndDoc()) return job.Fail(printer.Failure(), true);
+
+  job.RestoreView();
+  v.progress.value = v.progress.maximum;
+  v.ui.ShowProgress(v.progress);
+  job.RedrawWindow();
+  v.status.StatusText = cutShort ? CutShortText(v, printed, total) : "";
+  ShowStatus(v.status, v.ui);
+  return cutShort ? PrintOutcome::CutShort : PrintOutcome::Printed;
+}
+
+}  // namespace plenmar

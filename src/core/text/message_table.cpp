@@ -1,0 +1,237 @@
+// The numbered user-interface texts and the reading of the override file.
+#include "text/message_table.h"
+
+#include <fstream>
+#include <istream>
+
+#include "platform/numeric_text.h"
+
+namespace plenmar {
+
+const char* const kNoticeText =
+    "Plenmar View - viewer for Plenmar geometry drawings.\r\n"
+    "Copyright (c) Ostrelund. All rights reserved.\r\n"
+    "This program reads drawings and never changes them.";
+
+namespace {
+
+struct BuiltIn {
+  int n;
+  const char* text;
+};
+
+// Entries this program shows; the others stay empty but keep their numbers.
+constexpr BuiltIn kBuiltIn[] = {
+    {2, "  build: "},
+    {4, "  Length:"},
+    {8, "  T"},
+    {10, "  Taper:"},
+    {13, "  X"},
+    {14, "  Y"},
+    {16, "  Z:"},
+    {22, " Arcs:"},
+    {36, " for Linux desktops"},
+    {38, " has been Denied Write Access to file ["},
+    {50, " Lines:"},
+    {93, " unknown"},
+    {95, " version: "},
+    {117, "&About"},
+    {121, "&Axis Visible"},
+    {122, "&Background..."},
+    {136, "&Continue"},
+    {138, "&Dimension"},
+    {139, "&Distance"},
+    {140, "&Double"},
+    {142, "&Endpoints Visible"},
+    {143, "&Escape"},
+    {146, "&File"},
+    {148, "&Fit"},
+    {152, "&Half"},
+    {154, "&Help"},
+    {156, "&Last"},
+    {164, "&New"},
+    {167, "&Open..."},
+    {173, "&Redraw"},
+    {177, "&Screen Centre"},
+    {178, "&Screen"},
+    {181, "&Settings"},
+    {192, "&Window"},
+    {194, "&Zoom"},
+    {203, "About"},
+    {217, "Anal&yse"},
+    {218, "Analyse [Arc] Element:"},
+    {219, "Analyse [Line] Element:"},
+    {220, "Analyse [Point] Element:"},
+    {221, "Analyse"},
+    {222, "ANALYSE.TXT file CLOSED"},
+    {223, "ANALYSE.TXT file OPENED"},
+    {224, "ANALYSE.TXT"},
+    {227, "Angle:"},
+    {255, "Bad Filename"},
+    {269, "Burn Geometry"},
+    {271, "Button bar on left of screen"},
+    {287, "Cancel"},
+    {295, "Chain Not found"},
+    {304, "Change in display units Requires Regen"},
+    {311, "Circles not intersecting"},
+    {324, "Colour"},
+    {329, "Concentric circles"},
+    {330, "Confirm"},
+    {346, "CPU: "},
+    {349, "Create Error"},
+    {353, "Cross Hair"},
+    {365, "Decimal Places"},
+    {366, "Default"},
+    {368, "Delete all Geometry"},
+    {369, "Delete Current Geometry"},
+    {375, "Delete"},
+    {378, "Depth:"},
+    {397, "Distance"},
+    {398, "Distance:"},
+    {400, "Double clicking saves text to Clipboard"},
+    {403, "Drill"},
+    {416, "E&xit"},
+    {417, "Ea:"},
+    {434, "Error Type"},
+    {437, "Error"},
+    {464, "File ["},
+    {467, "Filename"},
+    {474, "Fit the screen using the current view"},
+    {483, "Geometry Error"},
+    {485, "Geometry"},
+    {504, "Height"},
+    {510, "Identifier"},
+    {512, "Import"},
+    {540, "L:"},
+    {542, "Layer"},
+    {543, "Layers"},
+    {565, "Len:"},
+    {567, "Level:"},
+    {569, "Line and Circle not intersecting"},
+    {583, "Loaded File ["},
+    {584, "LoadElem Error"},
+    {598, "Maximum Geometry Items Exceeded"},
+    {601, "Meg:"},
+    {602, "Memory:"},
+    {618, "Mouse Cursor"},
+    {652, "Number outside Range"},
+    {659, "Offset Greater than Radius"},
+    {660, "Ok"},
+    {670, "Operation not possible"},
+    {671, "Options"},
+    {681, "Parallel Lines"},
+    {705, "Pick Element to Analyse"},
+    {715, "Pick first position for Window"},
+    {716, "Pick First position"},
+    {724, "Pick New Screen Centre"},
+    {726, "Pick Next position"},
+    {734, "Pick second position for Window"},
+    {735, "Pick Second position"},
+    {752, "Please re-try, position not valid!"},
+    {768, "Points make a Line"},
+    {772, "Points:"},
+    {778, "Pr&int..."},
+    {781, "Prin&ter Setup..."},
+    {782, "Print Geometry"},
+    {795, "Rad:"},
+    {796, "Radius Greater than Maximum Rad"},
+    {805, "Reading File ["},
+    {837, "Ro&tate"},
+    {841, "Rotate axes X+"},
+    {842, "Rotate axes X-"},
+    {843, "Rotate axes Y+"},
+    {844, "Rotate axes Y-"},
+    {846, "Rotation angle in X"},
+    {847, "Rotation angle in Y"},
+    {853, "s:"},
+    {854, "Sa:"},
+    {860, "SaveElem Error"},
+    {863, "Screen Resolution: "},
+    {864, "Screen Rotation"},
+    {881, "Selected Style ARL012346789"},
+    {884, "Set Font Style"},
+    {888, "Set to ISO"},
+    {889, "Set to XY"},
+    {890, "Set to ZX"},
+    {891, "Set to ZY"},
+    {898, "Settings"},
+    {903, "Si&ze"},
+    {935, "Sub unavaliable, slip not set!"},
+    {944, "T:"},
+    {945, "Tangency not possible"},
+    {954, "Text box structure incorrect!"},
+    {969, "To the "},
+    {999, "Type Error"},
+    {1007, "Use Graphic Pointer"},
+    {1016, "Version"},
+    {1019, "View ISO"},
+    {1020, "View XY"},
+    {1021, "Visible"},
+    {1041, "X"},
+    {1055, "Y"},
+    {1071, "Zero Length not allowed"},
+    {1076, "Zmin:"},
+    {1077, "Zoom is at Maximum"},
+    {1078, "Zoom is at Minimum"},
+    {1089, "] is Marked Read Only"},
+    {1094, "] not found"},
+    {1095, "]! Allow Write Access?"},
+    {1098, "VACDFHMRSTUWZPLBE"},
+    {1099, "Ostrelund"},
+    {1145, "Printer"},
+    {1146, "Portrait"},
+    {1147, "Landscape"},
+    {1148, "Select Printer and Orientation"},
+    {1150, "No web browser could be started to open "},
+};
+
+const std::string kEmpty;
+
+}  // namespace
+
+const std::string& MessageTable::operator[](int n) const {
+  if (n < 0 || n >= kSize) return kEmpty;
+  return entries_[static_cast<size_t>(n)];
+}
+
+void MessageTable::Set(int n, std::string text) {
+  if (n >= 0 && n < kSize) entries_[static_cast<size_t>(n)] = std::move(text);
+}
+
+void MessageTable::FillMessageTable() {
+  for (auto& e : entries_) e.clear();
+  for (const BuiltIn& b : kBuiltIn) entries_[static_cast<size_t>(b.n)] = b.text;
+  entries_[0] = kNoticeText;
+}
+
+// Each useful line: a number, anything, a double quote, the new text and one closing
+// character. The number of a line is kept even when the line is skipped, and reading stops
+// once it is past the last entry. A number that does not fit 16 bits keeps the one before.
+void MessageTable::LoadMessageOverrides(std::istream& file) {
+  int current = 0;
+  std::string line;
+  while (current <= kSize - 1 && std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (auto n = Num(line)) {
+      if (auto v = ToInt16(*n)) current = *v;
+    }
+    const size_t quote = line.find('"');
+    if (quote == std::string::npos) continue;
+    std::string text = RTrimSpaces(line).substr(quote + 1);
+    if (text.empty()) continue;
+    if (current < 0 || current > kSize - 1) continue;
+    text.pop_back();
+    entries_[static_cast<size_t>(current)] = std::move(text);
+  }
+}
+
+bool SetUpMessageTable(MessageTable& table, const std::string& overridePath) {
+  table.FillMessageTable();
+  std::ifstream file(overridePath, std::ios::binary);
+  const bool found = static_cast<bool>(file);
+  if (found) table.LoadMessageOverrides(file);
+  table.Set(0, kNoticeText);
+  return found;
+}
+
+}  // namespace plenmar

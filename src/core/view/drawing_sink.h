@@ -1,0 +1,35 @@
+// The reader's sink that shows a drawing as it is read: each element drawn on the window when
+// it is stored, the file's view and dimension font taken, the axes drawn before and after.
+#pragma once
+
+#include <string>
+
+#include "model/geometry_reader.h"
+#include "model/read_sink.h"
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct DrawContext;
+
+class DrawingSink : public ReadSink {
+ public:
+  DrawingSink(DrawContext& v, Surface& s) : v_(v), s_(s) {}
+
+  void ReadStarts() override;
+  void ElementStored(bool inChain) override;
+  bool DimensionPlaced() const override;
+  void ShowSoFar() override;
+  void WindowRead(const FileWindow& w) override;
+  void FontsRead(const FileFonts& f) override;
+  void ReadEnds() override;
+
+ private:
+  DrawContext& v_;
+  Surface& s_;
+};
+
+// Reads a geometry file into the store, drawing each element on `s` as it is stored.
+ReadOutcome ReadAndDraw(DrawContext& v, Surface& s, std::string& path);
+
+}  // namespace plenmar

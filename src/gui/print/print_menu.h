@@ -1,0 +1,33 @@
+// File, Print and File, Printer Setup in the window: the printers, and a gate that lets
+// nothing but Escape through while a page prints.
+#pragma once
+
+#include <QObject>
+
+#include "print/qt_printers.h"
+
+namespace plenmar {
+
+class DrawingWidget;
+struct Viewer;
+
+class PrintCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  PrintCommands(Viewer& viewer, DrawingWidget& drawing, QWidget* window);
+
+  void Print();
+  void PrinterSetup();
+  QtPrinters& printers() { return printers_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Viewer& v_;
+  DrawingWidget& drawing_;
+  QtPrinters printers_;
+};
+
+}  // namespace plenmar

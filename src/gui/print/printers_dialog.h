@@ -1,0 +1,66 @@
+// frmPrinters: printer, orientation, copies and heading before each print; what the choices
+// do lives in the core.
+#pragma once
+
+#include <QDialog>
+
+#include "print/printer.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace plenmar {
+
+struct Viewer;
+
+class PrintersDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surface& screen, QWidget* parent);
+
+  // Shows the dialog modally; DialogAnswer says how it ended.
+  void Run();
+
+  QComboBox* printerList() const { return list_; }
+  QRadioButton* portraitOption() const { return portrait_; }
+  QRadioButton* landscapeOption() const { return landscape_; }
+  QLineEdit* copiesBox() const { return copies_; }
+  QToolButton* spinUp() const { return spinUp_; }
+  QToolButton* spinDown() const { return spinDown_; }
+  QCheckBox* headerBox() const { return header_; }
+  QPushButton* okButton() const { return ok_; }
+  QPushButton* cancelButton() const { return cancel_; }
+
+  void ok();
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowState();
+  void TakeState();
+  void Spin(bool up);
+  void SavePlace();
+
+  Viewer& v_;
+  PrinterPlatform& printers_;
+  Surface& screen_;
+  QComboBox* list_ = nullptr;
+  QRadioButton* portrait_ = nullptr;
+  QRadioButton* landscape_ = nullptr;
+  QLineEdit* copies_ = nullptr;
+  QToolButton* spinUp_ = nullptr;
+  QToolButton* spinDown_ = nullptr;
+  QCheckBox* header_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace plenmar

@@ -1,0 +1,86 @@
+// The command line's modes and its refusals, --print's and --thumbnail's in particular.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace plenmar {
+namespace {
+
+TEST(ParseCommandLine, PrintTakesAPdfAndItsOptions) {
+  const CommandLine cl =
+      ParseCommandLine({"--print", "a.geo", "-o", "a.PDF", "--portrait", "--no-heading"});
+  EXPECT_EQ(cl.mode, CommandLine::Mode::Print);
+  EXPECT_EQ(cl.file, "a.geo");
+  EXPECT_EQ(cl.output, "a.PDF");
+  EXPECT_TRUE(cl.portrait);
+  EXPECT_FALSE(cl.heading);
+
+  const CommandLine plain = ParseCommandLine({"--print", "a.geo", "-o", "a.pdf"});
+  EXPECT_FALSE(plain.portrait);
+  EXPECT_TRUE(plain.heading);
+}
+
+TEST(ParseCommandLine, PrintRefusals) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--print", "a.geo"},                                // no output
+      {"--print", "a.geo", "-o", "a.png"},                 // not a PDF
+      {"--print"},                                         // no drawing
+      {"--render", "a.geo", "-o", "a.png", "--portrait"},  // a print option elsewhere
+      {"a.geo", "--no-heading"},
+      {"--print", "a.geo", "--dump", "b.geo", "-o", "a.pdf"},
+  };
+  for (const auto& args : refused)
+    EXPECT_EQ(ParseCommandLine(args).mode, CommandLine::Mode::UsageError) << args[0];
+}
+
+TEST(ParseCommandLine, ADrawingNamedAfterTheOptionsIsCalledOut) {
+  const CommandLine cl = ParseCommandLine({"--print", "-o", "out.pdf", "a.geo"});
+  EXPECT_EQ(cl.mode, CommandLine::Mode::UsageError);
+  EXPECT_EQ(cl.error, "--print needs the drawing first: --print FILE -o");
+  EXPECT_EQ(ParseCommandLine({"--render", "--size", "10x10", "a.geo", "-o", "a.png"}).error,
+            "--render needs the drawing first: --render FILE --size");
+}
+
+TEST(ParseCommandLine, ThumbnailTakesSizeDrawingAndPicture) {
+  const CommandLine cl = ParseCommandLine({"--thumbnail", "256", "/d/a b.GEO", "/t/out"});
+  EXPECT_EQ(cl.mode, CommandLine::Mode::Thumbnail);
+  EXPECT_EQ(cl.width, 256);
+  EXPECT_EQ(cl.height, 256);
+  EXPECT_EQ(cl.file, "/d/a b.GEO");
+  EXPECT_EQ(cl.output, "/t/out");  // the thumbnailer's name, whatever its ending
+  EXPECT_EQ(ParseCommandLine({"--thumbnail", "16", "a.geo", "o.png"}).width, kMinThumbnailSize);
+  EXPECT_EQ(ParseCommandLine({"--thumbnail", "2048", "a.geo", "o.png"}).width, kMaxThumbnailSize);
+}
+
+TEST(ParseCommandLine, ThumbnailRefusals) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--thumbnail", "128", "a.geo"},                            // no picture
+      {"--thumbnail", "128"},                                     // no drawing
+      {"--thumbnail", "15", "a.geo", "o.png"},                    // too small
+      {"--thumbnail", "2049", "a.geo", "o.png"},                  // too large
+      {"--thumbnail", "128.5", "a.geo", "o.png"},                 // not whole
+      {"--thumbnail", "128x128", "a.geo", "o.png"},               // not one number
+      {"--thumbnail", "128", "a.geo", "o.png", "b.geo"},          // a second drawing
+      {"--thumbnail", "128", "a.geo", "o.png", "--fit"},          // another mode's option
+      {"--thumbnail", "128", "a.geo", "o.png", "--size", "9x9"},  // another size
+      {"--dump", "b.geo", "--thumbnail", "128", "a.geo", "o.png"},
+      {"--thumbnail", "128", "a.geo", "o.png", "--render", "b.geo", "-o", "b.png"},
+  };
+  for (const auto& args : refused)
+    EXPECT_EQ(ParseCommandLine(args).mode, CommandLine::Mode::UsageError)
+        << ::testing::PrintToString(args);
+}
+
+TEST(UsageText, NamesPrint) {
+  EXPECT_NE(UsageText().find("--print FILE -o OUT.pdf [--portrait] [--no-heading]"),
+            std::string::npos);
+}
+
+TEST(UsageText, NamesThumbnailAndItsSizes) {
+  const std::string text = UsageText();
+  EXPECT_NE(text.find("plenmar-view --thumbnail SIZE FILE OUT.png"), std::string::npos);
+  EXPECT_NE(text.find("SIZE 16 to 2048 pixels"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plenmar
