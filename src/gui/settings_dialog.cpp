@@ -20,20 +20,21 @@ SettingsDialog::SettingsDialog(Viewer& viewer, QWidget* parent) : QDialog(parent
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   const MessageTable& m = v_.Messages;
   const bool translated = v_.LanguageFileLoaded;
-  auto text = [&](int entry, const char* design) {
+  auto text = [&](MessageId entry, const char* design) {
     return translated ? FromCodePage(m[entry]) : QString(design);
   };
-  setWindowTitle(text(898, "Settings"));
+  setWindowTitle(text(MessageId::Settings, "Settings"));
   auto* outer = new QVBoxLayout(this);
-  auto* options = new QGroupBox(text(671, "Options"), this);
+  auto* options = new QGroupBox(text(MessageId::Options, "Options"), this);
   auto* optionsLayout = new QVBoxLayout(options);
-  barLeft_ = new QCheckBox(text(271, "Button bar on left of screen"), options);
+  barLeft_ =
+      new QCheckBox(text(MessageId::ButtonBarOnLeft, "Button bar on left of screen"), options);
   optionsLayout->addWidget(barLeft_);
-  auto* mouse = new QGroupBox(text(618, "Mouse Cursor"), options);
+  auto* mouse = new QGroupBox(text(MessageId::MouseCursor, "Mouse Cursor"), options);
   auto* mouseLayout = new QVBoxLayout(mouse);
-  default_ = new QRadioButton(text(366, "Default"), mouse);
-  crossHair_ = new QRadioButton(text(353, "Cross Hair"), mouse);
-  graphic_ = new QCheckBox(text(1007, "Use Graphic Pointer"), mouse);
+  default_ = new QRadioButton(text(MessageId::Default, "Default"), mouse);
+  crossHair_ = new QRadioButton(text(MessageId::CrossHair, "Cross Hair"), mouse);
+  graphic_ = new QCheckBox(text(MessageId::UseGraphicPointer, "Use Graphic Pointer"), mouse);
   mouseLayout->addWidget(default_);
   mouseLayout->addWidget(crossHair_);
   mouseLayout->addWidget(graphic_);
@@ -41,9 +42,9 @@ SettingsDialog::SettingsDialog(Viewer& viewer, QWidget* parent) : QDialog(parent
   outer->addWidget(options);
   auto* buttons = new QHBoxLayout;
   auto* okButton = new QPushButton("OK", this);
-  okButton->setToolTip(text(660, "Ok"));
+  okButton->setToolTip(text(MessageId::Ok, "Ok"));
   auto* cancelButton = new QPushButton("Cancel", this);
-  cancelButton->setToolTip(text(287, "Cancel"));
+  cancelButton->setToolTip(text(MessageId::Cancel, "Cancel"));
   buttons->addStretch();
   buttons->addWidget(okButton);
   buttons->addWidget(cancelButton);

@@ -29,10 +29,10 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   setObjectName("frmSpin");
   const MessageTable& m = v_.Messages;
   const bool translated = v_.LanguageFileLoaded;
-  auto text = [&](int entry, const char* design) {
+  auto text = [&](MessageId entry, const char* design) {
     return translated ? FromCodePage(m[entry]) : QString(design);
   };
-  setWindowTitle(text(864, "Screen Rotation"));
+  setWindowTitle(text(MessageId::ScreenRotation, "Screen Rotation"));
 
   previewBox_ = new QWidget(this);
   previewBox_->setObjectName("DrawWindow");
@@ -42,7 +42,9 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   labelFont.setPointSizeF(6.75);
   labelFont.setBold(true);
   for (int i = 0; i < 3; ++i) {
-    auto* l = new QLabel(i == 2 ? "Z" : (i == 0 ? text(1041, names[0]) : text(1055, names[1])),
+    auto* l = new QLabel(i == 2 ? "Z"
+                                : (i == 0 ? text(MessageId::XLetter, names[0])
+                                          : text(MessageId::YesLetter, names[1])),
                          previewBox_);
     l->setObjectName(QString("%1axis").arg(names[i]));
     l->setFont(labelFont);
@@ -53,7 +55,7 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   }
   preview_.onRefresh = [this] { update(); };
 
-  auto spinButton = [&](const char* name, const QString& arrow, int tip, const char* design,
+  auto spinButton = [&](const char* name, const QString& arrow, MessageId tip, const char* design,
                         SpinButton which) {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
@@ -66,24 +68,24 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   auto* set = new QToolButton(this);
   set->setObjectName("btnSET");
   set->setText("Set");
-  set->setToolTip(text(474, "Set"));
+  set->setToolTip(text(MessageId::FitCurrentView, "Set"));
   connect(set, &QToolButton::clicked, this, [this] { Set(); });
   auto* cross = new QGridLayout;
-  cross->addWidget(
-      spinButton("Spin1", QString::fromUtf8("\u25B2"), 843, "Rotate axes Y+", SpinButton::YPlus), 0,
-      1);
-  cross->addWidget(
-      spinButton("Spin4", QString::fromUtf8("\u25C0"), 842, "Rotate axes X-", SpinButton::XMinus),
-      1, 0);
+  cross->addWidget(spinButton("Spin1", QString::fromUtf8("\u25B2"), MessageId::RotateYPlus,
+                              "Rotate axes Y+", SpinButton::YPlus),
+                   0, 1);
+  cross->addWidget(spinButton("Spin4", QString::fromUtf8("\u25C0"), MessageId::RotateXMinus,
+                              "Rotate axes X-", SpinButton::XMinus),
+                   1, 0);
   cross->addWidget(set, 1, 1);
-  cross->addWidget(
-      spinButton("Spin3", QString::fromUtf8("\u25B6"), 841, "Rotate axes X+", SpinButton::XPlus), 1,
-      2);
-  cross->addWidget(
-      spinButton("Spin5", QString::fromUtf8("\u25BC"), 844, "Rotate axes Y-", SpinButton::YMinus),
-      2, 1);
+  cross->addWidget(spinButton("Spin3", QString::fromUtf8("\u25B6"), MessageId::RotateXPlus,
+                              "Rotate axes X+", SpinButton::XPlus),
+                   1, 2);
+  cross->addWidget(spinButton("Spin5", QString::fromUtf8("\u25BC"), MessageId::RotateYMinus,
+                              "Rotate axes Y-", SpinButton::YMinus),
+                   2, 1);
 
-  auto panel = [&](const char* name, int tip, const char* design) {
+  auto panel = [&](const char* name, MessageId tip, const char* design) {
     auto* l = new QLabel(this);
     l->setObjectName(name);
     l->setFrameShape(QFrame::Panel);
@@ -93,8 +95,8 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
     l->setToolTip(text(tip, design));
     return l;
   };
-  panelX_ = panel("Xangle", 846, "Rotation angle in X");
-  panelY_ = panel("Yangle", 847, "Rotation angle in Y");
+  panelX_ = panel("Xangle", MessageId::RotationAngleX, "Rotation angle in X");
+  panelY_ = panel("Yangle", MessageId::RotationAngleY, "Rotation angle in Y");
   auto* panels = new QVBoxLayout;
   auto* xRow = new QHBoxLayout;
   xRow->addWidget(new QLabel("X", this));
@@ -111,7 +113,7 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   dummy_->setFocusPolicy(Qt::StrongFocus);
 
   auto* presets = new QHBoxLayout;
-  auto preset = [&](const char* name, const char* caption, int tip, const char* design,
+  auto preset = [&](const char* name, const char* caption, MessageId tip, const char* design,
                     NamedView view) {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
@@ -120,10 +122,10 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
     connect(b, &QToolButton::clicked, this, [this, view] { Preset(view); });
     presets->addWidget(b);
   };
-  preset("btnISO", "ISO", 888, "Set to ISO", kViewISO);
-  preset("btnXY", "XY", 889, "Set to XY", kViewXY);
-  preset("btnZX", "ZX", 890, "Set to ZX", kViewZX);
-  preset("btnZY", "ZY", 891, "Set to ZY", kViewZY);
+  preset("btnISO", "ISO", MessageId::SetISO, "Set to ISO", kViewISO);
+  preset("btnXY", "XY", MessageId::SetXY, "Set to XY", kViewXY);
+  preset("btnZX", "ZX", MessageId::SetZX, "Set to ZX", kViewZX);
+  preset("btnZY", "ZY", MessageId::SetZY, "Set to ZY", kViewZY);
 
   auto* bar = new QHBoxLayout;
   bar->addLayout(cross);

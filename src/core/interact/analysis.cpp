@@ -162,7 +162,9 @@ void analysisStep(PointerContext& v, Surface& s) {
   s.SetDrawMode(kNotXorPen);
   drawHighlighted(v, s);
 
-  const int title = kind == kPoint ? 220 : (kind == kArc ? 218 : 219);
+  const MessageId title = kind == kPoint
+                              ? MessageId::AnalysePoint
+                              : (kind == kArc ? MessageId::AnalyseArc : MessageId::AnalyseLine);
   ReportState& r = v.report;
   r.ReportLine1 = v.Messages[title] + std::to_string(pick.PickedElement - 10) + "  " +
                   v.Messages[MessageId::Colour] + ":" + std::to_string(v.cur.CurPen) + "  ";

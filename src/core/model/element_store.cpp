@@ -16,7 +16,8 @@ const char* const kSubscriptError = "Subscript out of range";
 const char* const kOverflowError = "Overflow";
 
 void SaveFailed(StoreContext& ctx, int32_t& index, const char* what) {
-  ctx.ui.ShowMessage(what, ctx.messages[860], MessageIcon::Information, MessageButtons::Ok);
+  ctx.ui.ShowMessage(what, ctx.messages[MessageId::SaveElementError], MessageIcon::Information,
+                     MessageButtons::Ok);
   ctx.store.AbortFlag = true;
   // Leave no half-written record counted as an element.
   if (&index == &ctx.store.ElementCount && index > ElementStore::kPlaceholders) --index;
@@ -47,10 +48,11 @@ int16_t UnpackLayer(int16_t kindLayer) {
 }
 
 void ShowZeroLengthError(const MessageTable& messages, Ui& ui, RepeatedBoxes& boxes) {
-  if (!FirstBoxOfPass(boxes, messages[1071])) return;
+  if (!FirstBoxOfPass(boxes, messages[MessageId::ZeroLength])) return;
   ui.SetStatusCaption("");
   ui.Beep(0);
-  ui.ShowMessage(messages[1071], messages[483], MessageIcon::Information, MessageButtons::Ok);
+  ui.ShowMessage(messages[MessageId::ZeroLength], messages[MessageId::GeometryError],
+                 MessageIcon::Information, MessageButtons::Ok);
 }
 
 void SaveElement(StoreContext ctx, int32_t& index) {
@@ -68,7 +70,8 @@ void SaveElement(StoreContext ctx, int32_t& index) {
   if (index > st.ElementCapacity) {
     if (index > st.AbsoluteMaxElements) {
       index = st.ElementCapacity;
-      ctx.ui.ShowMessage(ctx.messages[598], ctx.messages[349], MessageIcon::Critical,
+      ctx.ui.ShowMessage(ctx.messages[MessageId::MaximumElementsExceeded],
+                         ctx.messages[MessageId::CreateError], MessageIcon::Critical,
                          MessageButtons::Ok);
       st.AbortFlag = true;
       return;
@@ -133,8 +136,8 @@ void LoadElement(StoreContext ctx, const int32_t& index) {
   ElementStore& st = ctx.store;
   CurrentElement& cur = ctx.cur;
   if (index < 1 || index > st.ElementCapacity) {
-    ctx.ui.ShowMessage(kSubscriptError, ctx.messages[584], MessageIcon::Information,
-                       MessageButtons::Ok);
+    ctx.ui.ShowMessage(kSubscriptError, ctx.messages[MessageId::LoadElementError],
+                       MessageIcon::Information, MessageButtons::Ok);
     st.AbortFlag = true;
     return;
   }

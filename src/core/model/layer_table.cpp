@@ -17,7 +17,7 @@ LayerTable::LayerTable() {
 }
 
 std::string DefaultLayerName(const MessageTable& messages, int n) {
-  return messages[542] + " " + std::to_string(n);
+  return messages[MessageId::Layer] + " " + std::to_string(n);
 }
 
 void LoadLayerTable(LayerTable& layers, const UserSettings& user, const MessageTable& messages) {

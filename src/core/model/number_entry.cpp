@@ -14,8 +14,8 @@ void ReportNumberError(const NumberEntryContext& ctx) {
   ClearStatusLine(ctx.ui);
   ErrorBeep(ctx.status, ctx.ui);
   constexpr int kTextBoxStructure = 16;
-  ctx.ui.ShowMessage(ctx.errors(kTextBoxStructure), ctx.messages[483], MessageIcon::Exclamation,
-                     MessageButtons::Ok);
+  ctx.ui.ShowMessage(ctx.errors(kTextBoxStructure), ctx.messages[MessageId::GeometryError],
+                     MessageIcon::Exclamation, MessageButtons::Ok);
   if (ctx.endPendingPick) ctx.endPendingPick();
   ShowStatus(ctx.status, ctx.ui);
 }

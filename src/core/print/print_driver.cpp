@@ -16,7 +16,7 @@ namespace plenmar {
 namespace {
 
 constexpr MessageId kPrintGeometry = MessageId::PrintGeometry;
-constexpr int kToThe = 969;
+constexpr MessageId kToThe = MessageId::ToThe;
 constexpr MessageId kConfirm = MessageId::Confirm;
 constexpr MessageId kError = MessageId::Error;
 constexpr MessageId kPortraitText = MessageId::Portrait;

@@ -110,11 +110,13 @@ void fitToBox(ViewState& view, const ElementStore& store, const MessageTable& me
   float s = fy > fx ? fx * k : fy * k;
   if (!(s <= kMaxScale)) {
     s = kMaxScale;
-    ui.ShowMessage(messages[1077], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
+    ui.ShowMessage(messages[MessageId::ZoomAtMaximum], kPlainMessageTitle, MessageIcon::None,
+                   MessageButtons::Ok);
   }
   if (s < kMinScale) {
     s = kMinScale;
-    ui.ShowMessage(messages[1078], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
+    ui.ShowMessage(messages[MessageId::ZoomAtMinimum], kPlainMessageTitle, MessageIcon::None,
+                   MessageButtons::Ok);
   }
   w.scale = s;
   w.gravityWorld = view.GravityField / s;
