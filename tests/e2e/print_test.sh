@@ -41,11 +41,11 @@ grep -qF "2 HOLES" <(pdftotext "$work/bracket.pdf" -) || fail "bracket: note tex
 grep -qF "120" <(pdftotext "$work/bracket.pdf" -) || fail "bracket: dimension value missing"
 # The upright dimension's value is turned a quarter; it is text all the same.
 grep -qx "80" <(pdftotext "$work/bracket.pdf" -) || fail "bracket: turned dimension value missing"
-# Every face is embedded, with a map back to the text; TrueType faces only with the glyphs shown.
+# Every face is embedded, with a map back to the text, and only with the glyphs shown.
 pdffonts "$work/bracket.pdf" >"$work/fonts"
 [ "$(tail -n +3 "$work/fonts" | wc -l)" -ge 1 ] || fail "bracket: no fonts"
 tail -n +3 "$work/fonts" |
-  awk '$(NF-4) != "yes" || $(NF-2) != "yes" || (/TrueType/ && $(NF-3) != "yes") { bad = 1 }
+  awk '$(NF-4) != "yes" || $(NF-3) != "yes" || $(NF-2) != "yes" { bad = 1 }
        END { exit bad }' ||
   fail "bracket: a face is not embedded or has no text map: $(cat "$work/fonts")"
 

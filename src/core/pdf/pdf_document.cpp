@@ -1,7 +1,7 @@
 // Writing the page's operators and the PDF file's objects; streams are compressed with zlib.
 #include "pdf/pdf_document.h"
 
-#include "pdf/sfnt_font.h"
+#include "pdf/font_subset.h"
 
 #include <zlib.h>
 
@@ -425,14 +425,15 @@ std::string PdfDocument::Finish(const std::u16string& title, const std::u16strin
     const Font& f = fonts_[i];
     const PdfFontProgram& p = f.program;
     const int n = firstFont + static_cast<int>(5 * i);
-    // TrueType outlines are cut down to the glyphs shown; the name then says it is a subset.
+    // The outlines are cut down to the glyphs shown, where the licence lets them; the name then
+    // says it is a subset. A face that cannot be cut down is embedded whole.
     std::set<uint16_t> shown;
     for (const auto& [id, advance] : f.widths) shown.insert(id);
-    const std::string program =
-        p.cff || !p.subsettable ? p.program : SubsetTrueType(p.program, shown);
+    std::string program = p.subsettable ? SubsetFont(p.program, shown) : std::string();
+    const bool subset = !program.empty();
+    if (!subset) program = p.program;
     const std::string name =
-        (program.size() < p.program.size() ? SubsetTag(shown, p.baseName) : std::string()) +
-        FontName(p.baseName);
+        (subset ? SubsetTag(shown, p.baseName) : std::string()) + FontName(p.baseName);
     w.Dictionary(n, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
                         " /Encoding /Identity-H /DescendantFonts [" + std::to_string(n + 1) +
                         " 0 R] /ToUnicode " + std::to_string(n + 4) + " 0 R >>");

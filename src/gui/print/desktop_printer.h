@@ -1,14 +1,19 @@
-// A printer the desktop knows, through QPrinter at its own resolution.
+// A printer the desktop knows, through QPrinter at its own resolution: the page is drawn with
+// QPainter as vectors, so lines stay lines and texts stay text. Every raster mode prints as the
+// copy pen (paper knows no raster operations).
 #pragma once
 
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "print/painter_printer.h"
+#include "print/printer_base.h"
 
 namespace plenmar {
 
-class DesktopPrinter : public PainterPrinter {
+class DesktopPrinter : public PrinterBase {
  public:
   explicit DesktopPrinter(const QPrinterInfo& info);
 
@@ -23,18 +28,42 @@ class DesktopPrinter : public PainterPrinter {
   // The printer's own error state counts as a failure too.
   std::string Failure() const override;
 
+  void Line(int x1, int y1, int x2, int y2, Colour colour) override;
+  void PSet(int x, int y, Colour colour) override;
+  void Circle(double cx, double cy, double radius, Colour colour) override;
+  void Clear(Colour backColour) override;
+  void TextOut(int x, int y, const std::string& text, const LogFont& font, Colour colour) override;
+  void Print(const std::string& line) override;
+  bool EndDoc() override;
+  void KillDoc() override;
+
   // For Printer Setup, whose choices stay with this printer for the run.
   QPrinter& qprinter() { return printer_; }
 
  protected:
   QPageLayout Layout() const override { return printer_.pageLayout(); }
   int Resolution() const override { return printer_.resolution(); }
-  QPaintDevice* OpenDevice() override { return &printer_; }
-  bool FinishDevice() override;
-  void AbandonDevice(QPainter& painter, bool painting) override;
+  void ResetJob() override;
 
  private:
+  // The painter on the printer, begun at the job's first drawing; null after a failure.
+  QPainter* Painter();
+  // After the painter has ended: false, after Fail, when the printer reports an error.
+  bool FinishDevice();
+  // Aborts the job; the painter is still active when `painting` is set.
+  void AbandonDevice(bool painting);
+  void UsePen(const QPen& pen);
+  // Segments that join end to start in one pen are drawn as one polyline, so an arc is one
+  // path rather than a path per chord.
+  void FlushPath();
+
   QPrinter printer_;
+  QPainter painter_;
+  bool opened_ = false;  // the painter was begun for this job (or failed to)
+  QPen pen_;
+  bool penSet_ = false;
+  QPolygonF path_;
+  QPen pathPen_;
 };
 
 }  // namespace plenmar

@@ -1,7 +1,7 @@
 // Embedding faces in a PDF page: the sfnt file rebuilt from the tables Qt reads, and metrics.
 #include "print/pdf_fonts.h"
 
-#include "pdf/sfnt_font.h"
+#include "pdf/font_subset.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -31,20 +31,19 @@ std::string PostScriptName(const QRawFont& raw) {
 }  // namespace
 
 QByteArray FontFileOf(const QRawFont& raw, bool* cff) {
-  std::vector<SfntTable> tables;
+  std::vector<FontTable> tables;
   for (const char* tag : kTables) {
     const QByteArray data = raw.fontTable(tag);
     if (!data.isEmpty()) tables.push_back({tag, data.toStdString()});
   }
   auto has = [&](const char* tag) {
     return std::any_of(tables.begin(), tables.end(),
-                       [&](const SfntTable& t) { return t.tag == tag; });
+                       [&](const FontTable& t) { return t.tag == tag; });
   };
   *cff = has("CFF ");
   if (!has("head") || !has("hmtx") || !has("maxp") || !(*cff || (has("glyf") && has("loca"))))
     return {};
-  return QByteArray::fromStdString(
-      BuildSfnt(*cff ? kCffVersion : kTrueTypeVersion, std::move(tables)));
+  return QByteArray::fromStdString(FontFileOfTables(tables));
 }
 
 int PdfFonts::FontFor(const QRawFont& raw) {

@@ -1,4 +1,4 @@
-// Fonts of a printed PDF page: the faces Qt lays texts out with, embedded whole, each once.
+// Fonts of a printed PDF page: the faces Qt lays texts out with, embedded once each.
 #pragma once
 
 #include <QHash>
