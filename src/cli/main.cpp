@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
       break;
   }
   plenmar::PrepareRuntimeDirectory();
+  // On Wayland a window can neither place nor raise itself, so the remembered places and the
+  // hand-over to a running copy would fail without a word: run on XWayland when it is there
+  // and the user chose no platform.
+  if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
+      !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   // The installed launcher and icon, which the desktop shows for the window.
   QGuiApplication::setDesktopFileName(QStringLiteral(PLENMAR_APP_ID));

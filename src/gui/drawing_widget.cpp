@@ -137,7 +137,7 @@ void DrawingWidget::wheelEvent(QWheelEvent* event) {
   if (notches == 0) return;
   wheelRemainder_ -= notches * 120;
   const QPointF p = event->position();
-  zoomWheel(*viewer_, surface_, notches, p.x(), p.y());
+  drawWindowWheel(*viewer_, surface_, 0, notches, p.x(), p.y());
   Done();
 }
 

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 
@@ -147,11 +149,31 @@ std::optional<OpenFileChoice> QtUi::ChooseOpenFile(const OpenFileRequest& reques
 }
 
 bool QtUi::OpenUrl(const std::string& url) {
-  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  // The desktop's opener says whether a browser took the page; Qt's openUrl only says the
+  // opener started, so a desktop with no browser would fail without a word.
+  auto* opener = new QProcess;
+  opener->start(QStringLiteral("xdg-open"), {QString::fromStdString(url)});
+  if (!opener->waitForStarted(3000)) {
+    delete opener;
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  }
+  if (!opener->waitForFinished(5000)) {
+    // Still at work: a browser is starting. The process is left to finish on its own.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    return true;
+  }
+  const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+  delete opener;
+  return opened;
 }
 
 void QtUi::SetMouseBoxCaption(const std::string& caption) {
-  if (mouseBox_) mouseBox_->setText(FromCodePage(caption));
+  if (!mouseBox_) return;
+  // The coordinates alone are shown with the desktop's decimal separator.
+  QString text = FromCodePage(caption);
+  const QString point = QLocale::system().decimalPoint();
+  if (point != QStringLiteral(".")) text.replace(QLatin1Char('.'), point);
+  mouseBox_->setText(text);
 }
 
 void QtUi::ShowDrawingPopup(int x, int y) {

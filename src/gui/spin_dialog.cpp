@@ -68,7 +68,7 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   auto* set = new QToolButton(this);
   set->setObjectName("btnSET");
   set->setText("Set");
-  set->setToolTip(text(MessageId::FitCurrentView, "Set"));
+  set->setToolTip(text(MessageId::FitCurrentView, "Fit the screen using the current view"));
   connect(set, &QToolButton::clicked, this, [this] { Set(); });
   auto* cross = new QGridLayout;
   cross->addWidget(spinButton("Spin1", QString::fromUtf8("\u25B2"), MessageId::RotateYPlus,
@@ -145,6 +145,7 @@ QToolButton& SpinDialog::button(const QString& name) {
 void SpinDialog::Run() {
   set_ = false;
   closing_ = false;
+  ApplyPointer();
   exec();
 }
 
@@ -258,6 +259,21 @@ void SpinDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter p(this);
   p.drawImage(previewBox_->pos(), preview_.image());
+}
+
+void SpinDialog::ApplyPointer() {
+  // "PointerFinger": the window and these controls show the pointing hand, as the button bar.
+  const bool finger = v_.options.PointerFinger;
+  auto apply = [finger](QWidget* w) {
+    if (finger)
+      w->setCursor(Qt::PointingHandCursor);
+    else
+      w->unsetCursor();
+  };
+  apply(this);
+  for (const char* name : {"Spin1", "Spin3", "Spin4", "Spin5", "btnSET", "Xangle", "Yangle",
+                           "btnISO", "btnXY", "btnZX", "DrawWindow"})
+    if (auto* w = findChild<QWidget*>(name)) apply(w);
 }
 
 }  // namespace plenmar

@@ -23,6 +23,8 @@ class SpinDialog : public QDialog {
 
   // Shows the window modally; returns when it is set or closed.
   void Run();
+  // The pointer "PointerFinger" asks for, on the window and its controls.
+  void ApplyPointer();
   QToolButton& button(const QString& name);
   QLabel& panelX() { return *panelX_; }
   QLabel& panelY() { return *panelY_; }

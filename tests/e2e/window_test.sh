@@ -564,6 +564,23 @@ else
   program_pid=""
 fi
 
+# 9. A Wayland session beside the X server (Debian's default desktop): with no platform chosen
+# the viewer runs on X, where its window can be placed and raised, and comes up.
+env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-plenmar-none "$bin" "$work/drawing.geo" \
+  >"$work/wayland.log" 2>&1 &
+program_pid=$!
+wid=""
+if wait_until 20 main_window; then
+  pictures close "$DISPLAY" "$wid" || fail "could not send the close request under Wayland"
+  ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+  wait_until 10 ended || fail "the program did not end after the close request under Wayland"
+else
+  fail "no main window when WAYLAND_DISPLAY names no server"
+  sed 's/^/  program: /' "$work/wayland.log" | tail -n 5
+fi
+stop "$program_pid"
+program_pid=""
+
 if [ "$failures" -ne 0 ] && [ -s "$work/program.log" ]; then
   sed 's/^/  program: /' "$work/program.log" | tail -n 20
 fi

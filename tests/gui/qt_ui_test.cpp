@@ -1,10 +1,14 @@
 // Tests of the Qt Ui services: code-page conversion, the status panel and message answers.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 #include "qt_ui.h"
 
@@ -53,6 +57,28 @@ class QtUiTest : public QObject {
     QCOMPARE(answer, int(plenmar::kAnswerNo));
     QCOMPARE(seenTitle, QString("Confirm"));
     QCOMPARE(seenText, QString("Delete Current Geometry"));
+  }
+
+  // With no browser the desktop's opener fails; Qt's openUrl still said the page was shown.
+  void aPageNoBrowserTakesIsReportedAsNotOpened() {
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    for (const auto& [name, code] : {std::pair{"failing", 3}, std::pair{"working", 0}}) {
+      const QString folder = bin.filePath(name);
+      QVERIFY(QDir().mkpath(folder));
+      QFile opener(folder + "/xdg-open");
+      QVERIFY(opener.open(QIODevice::WriteOnly));
+      opener.write(QByteArray("#!/bin/sh\nexit ") + QByteArray::number(code) + "\n");
+      opener.close();
+      opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    QtUi ui;
+    qputenv("PATH", bin.filePath("failing").toUtf8() + ":" + path);
+    QVERIFY(!ui.OpenUrl("http://www.plenmar.example.com"));
+    qputenv("PATH", bin.filePath("working").toUtf8() + ":" + path);
+    QVERIFY(ui.OpenUrl("http://www.plenmar.example.com"));
+    qputenv("PATH", path);
   }
 };
 

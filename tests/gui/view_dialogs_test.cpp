@@ -86,6 +86,29 @@ class ViewDialogsTest : public QObject {
     QVERIFY(s.w().action("mnuPopupISO")->isChecked());
   }
 
+  // "PointerFinger" reached the button bar but not the rotation window; Set's tooltip was the
+  // design's "Set" instead of the table's text.
+  void theRotationWindowTakesThePointerFingerAndItsTooltipFromTheTable() {
+    Session s;
+    QVERIFY(s.Start());
+    s.v().options.PointerFinger = true;
+    Qt::CursorShape window = Qt::ArrowCursor, spin = Qt::ArrowCursor, zy = Qt::ArrowCursor;
+    QString tip;
+    WhenShown([&] {
+      SpinDialog* d = s.w().spinDialog();
+      window = d->cursor().shape();
+      spin = d->button("Spin1").cursor().shape();
+      zy = d->button("btnZY").cursor().shape();
+      tip = d->button("btnSET").toolTip();
+      d->close();
+    });
+    s.w().action("mnuWRotate")->trigger();
+    QCOMPARE(window, Qt::PointingHandCursor);
+    QCOMPARE(spin, Qt::PointingHandCursor);
+    QCOMPARE(zy, Qt::PointingHandCursor);  // the window's own pointer shows over it
+    QCOMPARE(tip, QString("Fit the screen using the current view"));
+  }
+
   void theCloseBoxRedrawsAndClearsBothButtons() {
     Session s;
     QVERIFY(s.Start());

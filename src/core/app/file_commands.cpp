@@ -40,6 +40,13 @@ bool IsDrawingExtension(const std::string& ext) {
   return u == ".KVT" || u == ".GEO";
 }
 
+// The report names an element of the drawing that goes: it is not left beside the next one.
+void HideReport(Viewer& v) {
+  if (!v.report.AnalyseWindowShown) return;
+  v.ui.HideReportWindow();
+  v.report.AnalyseWindowShown = false;
+}
+
 void ClearDrawing(Viewer& v) {
   ResetElementStore(v.store);
   ResetLayerFlags(v.layers);
@@ -83,6 +90,7 @@ bool fileNew(Viewer& v, Surface& s) {
                        MessageButtons::OkCancel) != kAnswerOk)
     return false;
   cancelCommand(v, s);
+  HideReport(v);
   ClearDrawing(v);
   v.files.PendingOpenPath.clear();
   v.view.currentWindow = 0;
@@ -157,6 +165,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
     v.view.currentWindow = 0;
     // The highlighted records are about to hold other elements.
     removeHighlights(v, s);
+    HideReport(v);
     ResetElementStore(v.store);
     v.cur.CurChainTag = 0;
     s.Clear(v.colours.background());

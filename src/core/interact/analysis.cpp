@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "interact/pick_search.h"
 #include "interact/pointer_context.h"
 #include "model/writable_check.h"
+#include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
 #include "text/number_format.h"
@@ -53,6 +56,30 @@ bool WriteAll(int fd, const std::string& text) {
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
+  return true;
+}
+
+// ANALYSE.TXT's backup beside it: the same name with ".BAK" for its extension.
+std::string LogBackupPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (extension ? path.substr(0, dot) : path) + ".BAK";
+}
+
+// Copies a log with something in it to `backup` through the safe write. True when a copy was
+// made, false when there was nothing to keep, nothing when the log could not be kept.
+std::optional<bool> KeepLogBackup(const std::string& path, const std::string& backup) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? std::optional<bool>(false) : std::nullopt;
+  std::string bytes;
+  char buf[65536];
+  ssize_t n = 0;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) bytes.append(buf, static_cast<size_t>(n));
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  if (bytes.empty() || bytes == "\r\n") return false;  // an empty log, as Ctrl+O leaves it
+  if (!WriteFileReplacing(backup, bytes)) return std::nullopt;
   return true;
 }
 
@@ -109,7 +136,7 @@ void ArcReport(PointerContext& v) {
   const double cx = c[1], cy = c[2], cz = c[3], radius = c[4], sa = c[5], ea = c[6];
   const std::string X = AxisX(v), Y = AxisY(v);
   const MessageTable& m = v.Messages;
-  const double saMod = PBMOD(sa, 360), eaMod = PBMOD(ea, 360);
+  const double saMod = BelowFullTurn(PBMOD(sa, 360)), eaMod = BelowFullTurn(PBMOD(ea, 360));
   ReportState& r = v.report;
   r.ReportLine2 = X + "c:" + F(cx) + "  " + Y + "c:" + F(cy) + "  ";
   if (cz != 0) r.ReportLine2 += std::string(kAxisZ) + "c:" + F(cz) + "  ";
@@ -137,10 +164,13 @@ void ArcReport(PointerContext& v) {
 
 }  // namespace
 
+double BelowFullTurn(double degrees) {
+  // An angle a hair below a full turn would show as 360.0.
+  return PBROUND(degrees, 4) >= 360 ? 0 : degrees;
+}
+
 double ReportAngle(double dx, double dy) {
-  const double a = PBMOD(PBRADTODEG(PBANG(dx, dy)), 360);
-  // A direction a hair below a full turn would show as 360.0.
-  return PBROUND(a, 4) >= 360 ? 0 : a;
+  return BelowFullTurn(PBMOD(PBRADTODEG(PBANG(dx, dy)), 360));
 }
 
 std::string AnalyseLogPath(const PointerContext& v) {
@@ -243,15 +273,24 @@ void ToggleAnalyseLog(PointerContext& v) {
     struct stat st {};
     const bool plainOrMissing = ::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
     if (plainOrMissing) EnsureWritable(v, path);
-    const int fd = plainOrMissing ? OpenLog(path, O_CREAT) : -1;
+    // What the log holds is kept, one generation, before it is emptied; without the copy the
+    // log is not emptied.
+    const std::string backup = LogBackupPath(path);
+    const std::optional<bool> kept = plainOrMissing ? KeepLogBackup(path, backup) : std::nullopt;
+    const int fd = kept ? OpenLog(path, O_CREAT) : -1;
     bool written = false;
     if (fd >= 0) {
       written = ::ftruncate(fd, 0) == 0 && WriteAll(fd, "\r\n");
       ::close(fd);
     }
     r.AnalyseLogOn = written;
-    v.status.StatusText =
-        written ? v.Messages[MessageId::AnalyseLogOpened] : "Cannot write " + path;
+    if (!written)
+      v.status.StatusText = "Cannot write " + (plainOrMissing && !kept ? backup : path);
+    else if (*kept)
+      v.status.StatusText =
+          v.Messages[MessageId::AnalyseLogOpened] + " - the last log kept as " + backup;
+    else
+      v.status.StatusText = v.Messages[MessageId::AnalyseLogOpened];
   }
   ShowStatus(v.status, v.ui);
   ErrorBeep(v.status, v.ui);

@@ -38,6 +38,9 @@ void EndAnalyseMode(PointerContext& v);
 // A double click on the report: its whole text to the clipboard.
 void copyReportToClipboard(PointerContext& v);
 
+// An angle in [0, 360) that would print as 360.0 becomes 0.
+double BelowFullTurn(double degrees);
+
 // An angle in degrees from 0 up to, not including, 360 as the report shows it.
 double ReportAngle(double dx, double dy);
 

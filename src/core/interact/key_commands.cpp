@@ -10,6 +10,7 @@
 #include "interact/pointer_context.h"
 #include "interact/zoom_window_tool.h"
 #include "output/screen_capture.h"
+#include "platform/codepage.h"
 #include "platform/numeric_text.h"
 #include "view/redraw.h"
 #include "view/screen_commands.h"
@@ -94,10 +95,12 @@ constexpr MessageId kYesLetter = MessageId::YesLetter;
 
 int translateKey(const PointerContext& v, int key) {
   if (!v.LanguageFileLoaded || key <= 0 || key > 255) return key;
-  const char upper = static_cast<char>(std::toupper(key));
+  const unsigned char upper = Cp1252Upper(static_cast<unsigned char>(key));
   const std::string& list = v.Messages[kShortcutList];
-  const size_t at = list.find(upper);
-  return at == std::string::npos ? key : kShortcutBase + static_cast<int>(at) + 1;
+  for (size_t at = 0; at < list.size(); ++at)
+    if (Cp1252Upper(static_cast<unsigned char>(list[at])) == upper)
+      return kShortcutBase + static_cast<int>(at) + 1;
+  return key;
 }
 
 void drawWindowKeyPress(PointerContext& v, Surface& s, int, int key) {

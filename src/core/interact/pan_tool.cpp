@@ -7,6 +7,7 @@
 
 #include "interact/centre_tool.h"
 #include "interact/pointer_context.h"
+#include "interact/pointer_events.h"
 #include "interact/zoom_window_tool.h"
 #include "view/pointer_figures.h"
 #include "view/screen_commands.h"
@@ -46,6 +47,9 @@ void panRelease(PointerContext& v, Surface& s, double x, double y) {
   w.originY -= p.PanStartY - y;
   redrawCommand(v, s);
   p.mode = PointerMode::Idle;
+  // The drawing moved under a still pointer: the readout says where it now is.
+  updatePointerPosition(v, v.view.currentWindow, x, y);
+  v.ui.SetMouseBoxCaption(pointerReadout(v));
 }
 
 }  // namespace plenmar

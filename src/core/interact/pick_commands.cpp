@@ -1,4 +1,9 @@
-// Analyse and Distance as a state machine over the pick command and its step.
+// Analyse and Distance, the pick tool: a state machine over PickState's command and step.
+//   None/0          --Analyse or Distance armed-->  command/1   highlights and analysis mode end
+//   Analyse/1       --left click (Idle pointer)-->  Analyse/1   element picked and reported
+//   Distance/1      --left click-->                 Distance/2  first position kept
+//   Distance/2      --left click-->                 Distance/2  distance from the last position
+//   any             --Esc, analysis window closed--> None/0
 #include "interact/pick_commands.h"
 
 #include "interact/analysis.h"

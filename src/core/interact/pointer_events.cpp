@@ -17,6 +17,7 @@
 #include "platform/numeric_text.h"
 #include "text/number_format.h"
 #include "text/status_line.h"
+#include "view/zoom.h"
 
 namespace plenmar {
 
@@ -31,6 +32,16 @@ void ShowReadout(PointerContext& v) {
 }
 
 }  // namespace
+
+void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, double x, double y) {
+  const float scale = v.view.cur().scale;
+  const double originX = v.view.cur().originX, originY = v.view.cur().originY;
+  zoomWheel(v, s, notches, x, y);
+  const WindowView& w = v.view.cur();
+  if (w.scale == scale && w.originX == originX && w.originY == originY) return;
+  updatePointerPosition(v, index, x, y);
+  ShowReadout(v);
+}
 
 void updatePointerPosition(PointerContext& v, int index, double x, double y) {
   v.view.currentWindow = static_cast<int16_t>(index);

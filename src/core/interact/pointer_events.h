@@ -17,6 +17,10 @@ void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, 
 void drawWindowMouseUp(PointerContext& v, Surface& s, int index, int button, int shift, double x,
                        double y);
 
+// The wheel turned `notches` whole notches over the pixel (x, y): the zoom about the pointer,
+// then the readout of the point now under it.
+void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, double x, double y);
+
 // Works out the pointer in projected drawing units and on the z = 0 plane.
 void updatePointerPosition(PointerContext& v, int index, double x, double y);
 

@@ -74,6 +74,7 @@ void SaveElement(StoreContext ctx, int32_t& index) {
                          ctx.messages[MessageId::CreateError], MessageIcon::Critical,
                          MessageButtons::Ok);
       st.AbortFlag = true;
+      st.LimitReached = true;
       return;
     }
     st.ElementCapacity += ElementStore::kGrowth;
@@ -167,8 +168,6 @@ void NormaliseArcAngles(CurrentElement& cur) {
   while (s < 0) s += 360;
   if (e < s && s - e > 3.6e6) e = s + std::fmod(e - s, 360.0);
   while (e < s) e += 360;
-  // An end more than a turn past the start keeps only its last turn (start < end <= start + 360).
-  if (e - s > 360) e = s + std::fmod(e - s, 360.0);
   if (PBROUND(e, 3) == PBROUND(s, 3)) e += 360;
   if (s > 3.6e6 && e > 3.6e6) {
     const double turns = std::floor(std::min(s, e) / 360.0) * 360.0;
@@ -179,6 +178,15 @@ void NormaliseArcAngles(CurrentElement& cur) {
     s -= 360;
     e -= 360;
   }
+}
+
+void BoundArcTurns(CurrentElement& cur) {
+  const auto& c = cur.CurCoord;
+  for (size_t i = 1; i <= 6; ++i)
+    if (std::fabs(c[i]) > kCoordinateLimit) return;  // stored hidden: nothing is drawn
+  double& s = cur.CurCoord[5];
+  double& e = cur.CurCoord[6];
+  if (e - s > 720) e = s + 360 + std::fmod(e - s, 360.0);
 }
 
 const std::string& RecordText(const ElementStore& store, const ElementRecord& record) {

@@ -70,6 +70,7 @@ struct ElementStore {
   int32_t ElementCapacity = kInitialCapacity;
   int32_t AbsoluteMaxElements = kDefaultMaxElements;
   bool AbortFlag = false;
+  bool LimitReached = false;  // the last save found the store at AbsoluteMaxElements
 
   int32_t PointCount = 0;
   int32_t LineCount = 0;
@@ -106,6 +107,11 @@ void LoadElement(StoreContext ctx, const int32_t& index);
 
 // Start 0 <= S < 360 and S < E <= S + 360, in degrees, on CurCoord(5) and CurCoord(6).
 void NormaliseArcAngles(CurrentElement& cur);
+
+// An arc that SaveElement keeps visible and whose span is more than two turns keeps its first
+// turn and the last part-turn of the rest (end = start + 360 + span mod 360): drawn and picked as
+// an arc past a full turn, not with billions of chords.
+void BoundArcTurns(CurrentElement& cur);
 
 void ShowZeroLengthError(const MessageTable& messages, Ui& ui, RepeatedBoxes& boxes);
 

@@ -210,6 +210,7 @@ void GeometryReader::Prepare(const std::string& path) {
   startCount_ = v_.store.ElementCount;
   entryChainTag_ = v_.cur.CurChainTag;
   v_.store.AbortFlag = false;
+  v_.store.LimitReached = false;
   legacyPens_ = mappedPens_ = false;
 }
 
@@ -264,7 +265,8 @@ ReadOutcome GeometryReader::Read(std::string& path) {
     stopped = true;
   }
   if (!stopped && v_.store.AbortFlag) stopped = true;
-  if (!stopped) {
+  // A read the store's limit ended says what it loaded, not that it is still reading.
+  if (!stopped || v_.store.LimitReached) {
     std::string bare = asPassed;
     v_.status.StatusText = m[MessageId::LoadedFile] + BareFileName(bare) + "]";
     ShowStatus(v_.status, v_.ui);
@@ -385,6 +387,7 @@ void GeometryReader::ElementLine(Keyword k, std::string_view raw, std::string_vi
       if (c[4] < 0) std::swap(c[5], c[6]);
       c[4] = std::fabs(c[4]);
       NormaliseArcAngles(cur);
+      BoundArcTurns(cur);
       break;
     }
     case Keyword::Circle:

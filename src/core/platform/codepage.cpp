@@ -41,4 +41,22 @@ std::string Cp1252ToUtf8(const std::string& text) {
   return out;
 }
 
+unsigned char Cp1252Upper(unsigned char b) {
+  if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 32);
+  // à..þ but the division sign; š, œ, ž and ÿ sit elsewhere on the page.
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<unsigned char>(b - 32);
+  switch (b) {
+    case 0x9A:
+      return 0x8A;
+    case 0x9C:
+      return 0x8C;
+    case 0x9E:
+      return 0x8E;
+    case 0xFF:
+      return 0x9F;
+    default:
+      return b;
+  }
+}
+
 }  // namespace plenmar

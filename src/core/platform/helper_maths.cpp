@@ -1,5 +1,6 @@
 // Maths helpers: rounding, angles, the plan/ISO projection, and the expression reader.
 #include "platform/helper_maths.h"
+#include "platform/c_locale.h"
 
 #include <sys/stat.h>
 #include <cctype>
@@ -227,7 +228,7 @@ class ExpressionReader {
       while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
       if (expStart == pos_) pos_ = save;
     }
-    return std::strtod(s_.substr(start, pos_ - start).c_str(), nullptr);
+    return StrtodC(s_.substr(start, pos_ - start).c_str());
   }
 
   const std::string& s_;

@@ -1,5 +1,6 @@
 // Text-to-number conversions shared by the settings, the message table and the file reader.
 #include "platform/numeric_text.h"
+#include "platform/c_locale.h"
 
 #include <cerrno>
 #include <charconv>
@@ -34,7 +35,7 @@ NumericPrefix ParseChecked(const char* s, const char* e, size_t consumed) {
     // from_chars says nothing of the direction; strtod tells overflow from underflow.
     std::string copy(first, e);
     errno = 0;
-    v = std::strtod(copy.c_str(), nullptr);
+    v = StrtodC(copy.c_str());
     if (std::isinf(v)) {
       r.overflow = true;
       r.value = 0.0;
@@ -154,9 +155,7 @@ std::string FormatSignificant(double value, int digits) {
   if (value == 0.0) return "0";
   if (!std::isfinite(value))
     return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-  std::string s = buf;
+  std::string s = FormatC("%.*G", digits, value);
   // %G keeps an exponent for small and large magnitudes; write it as E+NN / E-NN.
   size_t e = s.find('E');
   std::string mant = e == std::string::npos ? s : s.substr(0, e);

@@ -7,24 +7,24 @@ void BeginBoxPass(RepeatedBoxes& boxes) {
   if (boxes.depth++ == 0) boxes.shown.clear();
 }
 
-bool FirstBoxOfPass(RepeatedBoxes& boxes, const std::string& text) {
+bool FirstBoxOfPass(RepeatedBoxes& boxes, const std::string& title, const std::string& text) {
   if (boxes.depth == 0) return true;
-  for (auto& [seen, repeats] : boxes.shown) {
-    if (seen == text) {
-      ++repeats;
+  for (RepeatedBoxes::Shown& seen : boxes.shown) {
+    if (seen.title == title && seen.text == text) {
+      ++seen.repeats;
       return false;
     }
   }
-  boxes.shown.emplace_back(text, 0);
+  boxes.shown.push_back({title, text, 0});
   return true;
 }
 
 void EndBoxPass(RepeatedBoxes& boxes, const std::string& prompt, Ui& ui) {
   if (boxes.depth == 0 || --boxes.depth > 0) return;
   std::string note;
-  for (const auto& [text, repeats] : boxes.shown) {
-    if (repeats == 0) continue;
-    note += "  (" + std::to_string(repeats) + " more: " + text + ")";
+  for (const RepeatedBoxes::Shown& seen : boxes.shown) {
+    if (seen.repeats == 0) continue;
+    note += "  (" + std::to_string(seen.repeats) + " more: " + seen.title + ")";
   }
   boxes.shown.clear();
   if (!note.empty()) ui.SetStatusCaption(" " + prompt + note);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/ui.h"
@@ -11,15 +10,20 @@
 namespace plenmar {
 
 struct RepeatedBoxes {
-  int depth = 0;                                   // passes open (a read may redraw)
-  std::vector<std::pair<std::string, int>> shown;  // each text shown, and the repeats held back
+  struct Shown {
+    std::string title;
+    std::string text;
+    int repeats = 0;  // held back since it was shown
+  };
+  int depth = 0;  // passes open (a read may redraw)
+  std::vector<Shown> shown;
 };
 
 // Opens a pass; passes nest and the outermost one counts.
 void BeginBoxPass(RepeatedBoxes& boxes);
-// True when a box with this text is to be shown: outside a pass, or its first time in the pass.
-// A repeat is only counted.
-bool FirstBoxOfPass(RepeatedBoxes& boxes, const std::string& text);
+// True when a box with this title and text is to be shown: outside a pass, or its first time in
+// the pass. A repeat of both is only counted; a box of the same title with another text is shown.
+bool FirstBoxOfPass(RepeatedBoxes& boxes, const std::string& title, const std::string& text = "");
 // Closes a pass. At the outermost one, when repeats were held back, the status panel shows the
 // prompt followed by their counts; the prompt itself stays as it was.
 void EndBoxPass(RepeatedBoxes& boxes, const std::string& prompt, Ui& ui);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/c_locale.h"
 #include "platform/helper_maths.h"
 
 namespace plenmar {
@@ -39,9 +40,7 @@ std::string formatNumber(const std::string& pattern, double value) {
   if (!std::isfinite(rounded)) rounded = value;
   if (rounded == 0) rounded = 0;  // no "-0"
 
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", places, rounded);
-  std::string s = buf;
+  std::string s = FormatC("%.*f", places, rounded);
   if (s == "-0" || s.rfind("-0.", 0) == 0) {
     // A value that rounds to zero at these places prints without its sign.
     bool allZero = true;
@@ -60,7 +59,6 @@ std::string formatNumber(const std::string& pattern, double value) {
     const size_t start = (!s.empty() && s[0] == '-') ? 1 : 0;
     if (s.compare(start, 2, "0.") == 0 || s.substr(start) == "0") s.erase(start, 1);
   }
-  if (const size_t comma = s.find(','); comma != std::string::npos) s[comma] = '.';
   return s;
 }
 

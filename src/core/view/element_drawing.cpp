@@ -152,12 +152,14 @@ void DrawHandArc(DrawContext& v, Surface& s) {
 }
 
 void ReportUnknownKind(DrawContext& v, int kind) {
-  // One box per pass for all unknown kinds: a file of bad kinds is one fault, not many.
-  if (!FirstBoxOfPass(v.boxes, v.Messages[MessageId::TypeError])) return;
-  v.ui.Beep(-1);
+  // One box per pass for each unknown kind: a file of bad kinds is one fault, not many.
   const std::string number = (kind >= 0 ? " " : "") + std::to_string(kind);
-  v.ui.ShowMessage(v.Messages[MessageId::ErrorType] + number + v.Messages[MessageId::Unknown],
-                   v.Messages[MessageId::TypeError], MessageIcon::Exclamation, MessageButtons::Ok);
+  const std::string text =
+      v.Messages[MessageId::ErrorType] + number + v.Messages[MessageId::Unknown];
+  if (!FirstBoxOfPass(v.boxes, v.Messages[MessageId::TypeError], text)) return;
+  v.ui.Beep(-1);
+  v.ui.ShowMessage(text, v.Messages[MessageId::TypeError], MessageIcon::Exclamation,
+                   MessageButtons::Ok);
 }
 
 }  // namespace

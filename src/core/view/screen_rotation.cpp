@@ -1,5 +1,6 @@
 // The rotation window's steps, presets, preview and Set, and the view buttons.
 #include "view/screen_rotation.h"
+#include "platform/c_locale.h"
 
 #include <cmath>
 #include <cstdio>
@@ -149,9 +150,7 @@ void viewButtonCommand(DrawContext& v, Surface& main, NamedView view) {
 }
 
 std::string PlainNumberText(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", value == 0 ? 0.0 : value);
-  return (value >= 0 ? " " : "") + std::string(buf);
+  return (value >= 0 ? " " : "") + FormatC("%.15g", value == 0 ? 0.0 : value);
 }
 
 }  // namespace plenmar

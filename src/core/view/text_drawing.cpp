@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/c_locale.h"
 #include "platform/helper_maths.h"
 #include "view/annotations.h"
 #include "view/draw_context.h"
@@ -17,14 +18,11 @@ std::string formatDimValue(int places, double value) {
   double rounded = std::round(value * scale) / scale;  // halves away from zero
   if (!std::isfinite(rounded)) rounded = value;
   if (rounded == 0) rounded = 0;  // no "-0"
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", places, rounded);
-  std::string s = buf;
+  std::string s = FormatC("%.*f", places, rounded);
   if (s.rfind("0.", 0) == 0) s.erase(0, 1);
   if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
   if (s.find('.') == std::string::npos) s += '.';
   s = PBREMOVE(s, ' ');
-  if (size_t comma = s.find(','); comma != std::string::npos) s[comma] = '.';
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;

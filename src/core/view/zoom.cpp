@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/helper_maths.h"
@@ -231,15 +232,33 @@ void zoomWheel(DrawContext& v, Surface& s, int notches, double px, double py) {
   readViewSize(v.view, s);
   WindowView& w = v.view.cur();
   const double u = (px - w.originX) / w.scale, vv = (w.originY - py) / w.scale;
-  for (int i = 0; i < std::abs(notches); ++i) {
-    ScaleBy(v, notches > 0 ? kDoubleFactor : kHalfFactor);
-    if (w.scale == kMaxScale || w.scale == kMinScale) break;  // one message is enough
+  // The wheel stops at a limit without a box each notch; the status line says so.
+  std::optional<MessageId> limit;
+  for (int i = 0; i < std::abs(notches) && !limit; ++i) {
+    const float factor = notches > 0 ? kDoubleFactor : kHalfFactor;
+    w.scale = static_cast<float>(static_cast<double>(w.scale) * factor);
+    if (factor < 1 && w.scale <= kMinScale) {
+      w.scale = kMinScale;
+      limit = MessageId::ZoomAtMinimum;
+    }
+    if (factor > 1 && w.scale >= kMaxScale) {
+      w.scale = kMaxScale;
+      limit = MessageId::ZoomAtMaximum;
+    }
   }
   w.originX = px - u * w.scale;
   w.originY = py + vv * w.scale;
   w.gravityWorld = v.view.GravityField / w.scale;
+  // Half and Double zoom about the middle of what the wheel left in the window.
+  const double W = v.view.viewWidth, H = v.view.viewHeight;
+  v.view.viewBox = {(W - w.originX) / w.scale, -w.originX / w.scale, w.originY / w.scale,
+                    (w.originY - H) / w.scale};
   ClearWindow(v, s);
   redrawAll(v, s);
+  if (limit) {
+    v.status.StatusText = v.Messages[*limit];
+    ShowStatus(v.status, v.ui);
+  }
 }
 
 void zoomLast(DrawContext& v, Surface& s) {

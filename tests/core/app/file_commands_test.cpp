@@ -8,6 +8,9 @@
 #include <filesystem>
 
 #include "drawing_fixture.h"
+#include "interact/pick_commands.h"
+#include "interact/pointer_events.h"
+#include "view/view_mapping.h"
 
 namespace plenmar {
 namespace {
@@ -50,6 +53,34 @@ TEST(FileOpen, YesReplacesTheDrawingAndNoAddsToIt) {
   EXPECT_EQ(f.v.files.Caption, "Plenmar View v5.301 - [plan]");
   EXPECT_EQ(f.ui.caption, f.v.files.Caption);
   EXPECT_FALSE(f.v.files.OpenWithoutDialog);
+}
+
+// The report of an element of the drawing that went was left up beside the new drawing.
+TEST(FileOpen, ReplacingOrEmptyingTheDrawingHidesTheReport) {
+  FilesFixture f;
+  f.OpenDirect(f.dir.path("plan.geo"));
+  armAnalyse(f.v, f.surface);
+  int32_t sx = 0, sy = 0;
+  worldToScreen(f.v.view, 5, 0, 0, sx, sy);  // on the first line
+  updatePointerPosition(f.v, 0, sx, sy);
+  runPickCommand(f.v, f.surface);
+  ASSERT_TRUE(f.ui.reportShown);
+  f.ui.answers = {kAnswerNo};
+  f.OpenDirect(f.dir.path("PART.KVT"));
+  EXPECT_TRUE(f.ui.reportShown) << "added to: the element is still there";
+  f.ui.answers = {kAnswerYes};
+  f.OpenDirect(f.dir.path("plan.geo"));
+  EXPECT_FALSE(f.ui.reportShown);
+  EXPECT_FALSE(f.v.report.AnalyseWindowShown);
+
+  armAnalyse(f.v, f.surface);
+  worldToScreen(f.v.view, 5, 0, 0, sx, sy);
+  updatePointerPosition(f.v, 0, sx, sy);
+  runPickCommand(f.v, f.surface);
+  ASSERT_TRUE(f.ui.reportShown);
+  f.ui.answers = {kAnswerOk};
+  fileNew(f.v, f.surface);
+  EXPECT_FALSE(f.ui.reportShown);
 }
 
 TEST(FileOpen, OtherFileTypesEndSilently) {

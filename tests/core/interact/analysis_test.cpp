@@ -127,6 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Analyse [Arc] Element:1  Colour:2  ",
                                   "Xc:0.0  Yc:0.0  Rad:10.0  Sa:0.0  Ea:0.0",
                                   "Xs:10.0  Ys:0.0  Xe:10.0  Ye:0.0  L:62.8319    "},
+                      // Angles that would print as 360.0 print as 0.0.
+                      AnalyseCase{"ArcEndingAHairBeforeAFullTurn",
+                                  kArc,
+                                  {0, 0, 0, 0, 10, 0, 359.99999},
+                                  2,
+                                  0,
+                                  0,
+                                  10,
+                                  "Analyse [Arc] Element:1  Colour:2  ",
+                                  "Xc:0.0  Yc:0.0  Rad:10.0  Sa:0.0  Ea:0.0",
+                                  "Xs:10.0  Ys:0.0  Xe:10.0  Ye:0.0  L:62.8319    "},
+                      AnalyseCase{"ArcStartingAHairBeforeAFullTurn",
+                                  kArc,
+                                  {0, 0, 0, 0, 10, 359.99996, 450},
+                                  2,
+                                  0,
+                                  7.0710678,
+                                  7.0710678,
+                                  "Analyse [Arc] Element:1  Colour:2  ",
+                                  "Xc:0.0  Yc:0.0  Rad:10.0  Sa:0.0  Ea:90.0",
+                                  "Xs:10.0  Ys:0.0  Xe:0.0  Ye:10.0  L:15.708    "},
                       AnalyseCase{"TaperArcWithoutATaper",
                                   kArc,
                                   {0, 0, 0, 0, 5, 0, 90},
@@ -236,6 +257,25 @@ TEST(AnalyseLog, SwitchingOnEmptiesTheFile) {
   ToggleAnalyseLog(f.v);
   EXPECT_EQ(f.Log(), "\r\n");
   EXPECT_EQ(f.ui.beeps.size(), 1u);
+  // Ctrl+O is pressed by users who meant Open: the old reports are kept beside the log.
+  EXPECT_EQ(ReadFile(f.dir.path("ANALYSE.BAK")), "old reports\r\n");
+  EXPECT_EQ(f.ui.statusCaption,
+            " ANALYSE.TXT file OPENED - the last log kept as " + f.dir.path("ANALYSE.BAK"));
+  // Off and on again: an empty log replaces no backup.
+  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v);
+  EXPECT_EQ(ReadFile(f.dir.path("ANALYSE.BAK")), "old reports\r\n");
+  EXPECT_EQ(f.ui.statusCaption, " ANALYSE.TXT file OPENED");
+}
+
+TEST(AnalyseLog, ALogThatCannotBeKeptIsNotEmptied) {
+  ReportFixture f;
+  WriteFile(f.dir.path("ANALYSE.TXT"), "old reports\r\n");
+  std::filesystem::create_directory(f.dir.path("ANALYSE.BAK"));
+  ToggleAnalyseLog(f.v);
+  EXPECT_FALSE(f.v.report.AnalyseLogOn);
+  EXPECT_EQ(f.Log(), "old reports\r\n");
+  EXPECT_EQ(f.ui.statusCaption, " Cannot write " + f.dir.path("ANALYSE.BAK"));
 }
 
 TEST(AnalyseLog, ALinkIsNeverFollowedAndLoggingStaysOff) {

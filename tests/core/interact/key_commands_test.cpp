@@ -91,6 +91,26 @@ INSTANTIATE_TEST_SUITE_P(List, TranslatedKeys,
                                            KeyCase{"EEnds", 'E', kEndsOn}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Letters beyond ASCII compare without regard to case, whatever the process locale.
+class AccentedKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(AccentedKeys, ActAsTheirCapitals) {
+  KeyFixture f;
+  f.v.LanguageFileLoaded = true;
+  f.v.Messages.Set(1098,
+                   "\xC4"
+                   "ACDFHMRSTUWZPLVE");
+  f.surface.calls.clear();
+  f.Press(GetParam().key);
+  EXPECT_TRUE(GetParam().done(f));
+}
+
+INSTANTIATE_TEST_SUITE_P(List, AccentedKeys,
+                         ::testing::Values(KeyCase{"CapitalAUmlautOpensRotation", 0xC4, kRotation},
+                                           KeyCase{"SmallAUmlautOpensRotation", 0xE4, kRotation},
+                                           KeyCase{"SmallOUmlautDoesNothing", 0xF6, kNothing}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Keys, VIsIgnoredWhileTheRotateItemIsHidden) {
   KeyFixture f;
   f.v.hooks.rotationAvailable = [] { return false; };

@@ -205,6 +205,18 @@ TEST(Pan, MovesTheOriginByTheDragAndRedraws) {
   EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_FALSE(f.surface.Of(Call::Op::Clear).empty()) << "the redraw clears marker and line";
   EXPECT_EQ(f.v.view.cur().lastOriginX, 0) << "a pan is no view for Last";
+  // The drawing moved under the pointer: the readout names the point now under it.
+  EXPECT_EQ(f.ui.mouseBox, "X-50.0000\nY25.0000");
+}
+
+// After a wheel zoom the readout names the point under the pointer at the new scale.
+TEST(Wheel, ZoomsAboutThePointerAndRefreshesTheReadout) {
+  PointerFixture f;
+  Play(f, {{E::Move, 0, 100, 100}});
+  f.ui.mouseBox.clear();
+  drawWindowWheel(f.v, f.surface, 0, 1, 100, 100);
+  EXPECT_EQ(f.v.view.cur().scale, 2 * 1.412f);
+  EXPECT_EQ(f.ui.mouseBox, "X-50.0000\nY25.0000");
 }
 
 TEST(Pan, APressDuringARedrawIsIgnored) {

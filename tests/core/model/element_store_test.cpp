@@ -331,10 +331,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcAngles,
                                            ArcCase{30, 30.0004, 30, 390.0004},
                                            ArcCase{720, 720, 0, 360},
                                            ArcCase{4000000.25, 4000090.25, 40.25, 130.25},
-                                           // Ends more than a turn on keep their last turn;
-                                           // they were drawn with billions of chords.
-                                           ArcCase{10, 8e8, 10, 80}, ArcCase{0, 720, 0, 360},
-                                           ArcCase{10, 400, 10, 40}));
+                                           // An arc past a full turn stays one: its length
+                                           // and the second pass of a pick need the turn.
+                                           ArcCase{10, 400, 10, 400}, ArcCase{0, 720, 0, 720},
+                                           ArcCase{10, 8e8, 10, 8e8}));
+
+struct BoundCase {
+  double start, end, expectedEnd;
+};
+
+class ArcTurns : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(ArcTurns, MoreThanTwoAreBoundedOnlyWhenTheArcIsShown) {
+  CurrentElement cur;
+  cur.CurCoord = {0, 0, 0, 0, 5, GetParam().start, GetParam().end};
+  BoundArcTurns(cur);
+  EXPECT_DOUBLE_EQ(cur.CurCoord[5], GetParam().start);
+  EXPECT_DOUBLE_EQ(cur.CurCoord[6], GetParam().expectedEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcTurns,
+                         ::testing::Values(BoundCase{0, 400, 400}, BoundCase{0, 720, 720},
+                                           BoundCase{10, 800, 10 + 360 + 70},
+                                           BoundCase{10, 8e8, 10 + 360 + 70},
+                                           // Beyond 9e8 the arc is stored hidden, as it is.
+                                           BoundCase{0, 1e9, 1e9}));
 
 TEST(ArcAnglesExtreme, HugeAnglesFinishQuickly) {
   CurrentElement cur;

@@ -319,6 +319,18 @@ TEST(Reader, AFullStoreStopsWithItsMessageAndKeepsWhatWasRead) {
   EXPECT_EQ(f.v.store.ElementCount, 8202);
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "Maximum Geometry Items Exceeded");
+  // The status line no longer says the file is being read.
+  EXPECT_EQ(f.v.status.StatusText, "Loaded File [part]");
+}
+
+// An arc past a full turn keeps its turn: it was stored as a 40-degree arc.
+TEST(Reader, AnArcPastAFullTurnIsStoredAsWritten) {
+  ReaderFixture f;
+  f.Read("ARC,0,0,0,5,0,400\n");
+  ASSERT_EQ(f.Elements(), 1);
+  EXPECT_EQ(f.Kind(1), kArc);
+  EXPECT_EQ(f.E(1).Coord[5], 0);
+  EXPECT_EQ(f.E(1).Coord[6], 400);
 }
 
 TEST(Reader, ElementsAreDrawnAsTheyAreRead) {

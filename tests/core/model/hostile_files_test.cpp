@@ -76,12 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
     Findings, HostileFiles,
     ::testing::Values(
         // An end angle far past start + 360 was kept and drawn as two thousand million chords.
+        // It stays an arc past a full turn, of less than two turns.
         HostileCase{"ArcEndFarPastOneTurn", "ARC,0,0,0,10,10,8e8\r\n",
                     [](const Viewer& v, long) {
                       const ElementRecord& r = First(v);
-                      EXPECT_GT(r.Coord[6], r.Coord[5]);
-                      EXPECT_LE(r.Coord[6], r.Coord[5] + 360);
+                      EXPECT_GT(r.Coord[6], r.Coord[5] + 360);
+                      EXPECT_LE(r.Coord[6], r.Coord[5] + 720);
                     }},
+        // Past 9e8 the arc is stored hidden, whatever its span.
+        HostileCase{"ArcEndBeyondTheCoordinateLimit", "ARC,0,0,0,5,0,1e9\r\n",
+                    [](const Viewer& v, long) { EXPECT_LT(UnpackKind(First(v).KindLayer), 0); }},
         // The same span through an angular dimension.
         HostileCase{"AngularDimensionFarPastOneTurn", "DIM,0,0,0,8e8,10,98765.56789,2,3,0,5\r\n",
                     [](const Viewer&, long) {}},

@@ -284,13 +284,35 @@ INSTANTIATE_TEST_SUITE_P(Notches, WheelZoom,
                                            WheelCase{"TwoOut", -2, 300, 290}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WheelZoomLimits, StopAtTheMaximumWithItsMessage) {
+// A box for every notch past the limit stopped the user's wheel with modal boxes.
+TEST(WheelZoomLimits, StopAtTheLimitsQuietlyWithTheStatusLineSayingSo) {
   DrawingFixture f(400, 300);
   f.SetView(95000, 200, 150);
   zoomWheel(f.v, f.surface, 3, 100, 100);
   EXPECT_EQ(f.v.view.cur().scale, 95400);
-  ASSERT_EQ(f.ui.messages.size(), 1u);
-  EXPECT_EQ(f.ui.messages[0].text, "Zoom is at Maximum");
+  EXPECT_TRUE(f.ui.messages.empty());
+  EXPECT_EQ(f.v.status.StatusText, "Zoom is at Maximum");
+  f.SetView(0.0002f, 200, 150);
+  zoomWheel(f.v, f.surface, -2, 100, 100);
+  EXPECT_EQ(f.v.view.cur().scale, kMinScale);
+  EXPECT_TRUE(f.ui.messages.empty());
+  EXPECT_EQ(f.v.status.StatusText, "Zoom is at Minimum");
+}
+
+// Half after a wheel zoom jumped back to the middle of the last Fit's box.
+TEST(WheelZoom, HalfAndDoubleZoomAboutWhatTheWheelLeftInTheWindow) {
+  DrawingFixture f(400, 300);
+  f.SetView(2, 200, 150);
+  f.v.view.viewBox = {100, -100, 75, -75};  // the last Fit's box, about the origin
+  zoomWheel(f.v, f.surface, 2, 37, 211);
+  const WindowView& w = f.v.view.cur();
+  const double cx = (200 - w.originX) / w.scale, cy = (w.originY - 150) / w.scale;
+  zoomHalf(f.v, f.surface);
+  EXPECT_NEAR((200 - w.originX) / w.scale, cx, 1e-6);
+  EXPECT_NEAR((w.originY - 150) / w.scale, cy, 1e-6);
+  zoomDouble(f.v, f.surface);
+  EXPECT_NEAR((200 - w.originX) / w.scale, cx, 1e-6);
+  EXPECT_NEAR((w.originY - 150) / w.scale, cy, 1e-6);
 }
 
 TEST(WheelZoomLimits, NotWhileABandOrAPanIsShown) {
