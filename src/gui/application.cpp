@@ -50,6 +50,7 @@ QWidget* MakeSplash() {
 Application::Application() : v_(ui_, clock_) {}
 
 Application::~Application() {
+  handover_.reset();
   window_.reset();
   if (splash_) delete splash_;
 }
@@ -60,12 +61,18 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   splash_->show();
   QCoreApplication::processEvents();
 
-  // A second copy ends at once, without a word.
+  // A second copy hands its drawing to the running one (which opens it as a drop, or only
+  // comes to the front) and ends. A lock whose copy died is taken over.
   MakeDirectories(ConfigDirectory());
   lock_ =
       std::make_unique<QLockFile>(QString::fromStdString(ConfigDirectory() + kInstanceLockName));
   lock_->setStaleLockTime(0);
-  if (!lock_->tryLock(0)) return 0;
+  const std::string socketName = ConfigDirectory() + kInstanceSocketName;
+  if (!lock_->tryLock(0)) {
+    const std::string named = CommandLineFile(commandLine);
+    HandToRunningCopy(socketName, named.empty() ? "" : AbsolutePath(named));
+    return 0;
+  }
 
   v_.draw.RedrawDrawMode = kCopyPen;
   v_.view.angleX = v_.view.angleY = 0;
@@ -116,6 +123,13 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   if (v_.options.HideMenus) window_->HideEmptyMenus();
   if (splash_) splash_->close();
   QCoreApplication::processEvents();
+  handover_ = std::make_unique<InstanceHandover>(socketName, [this](const std::string& path) {
+    if (!window_) return;
+    if (window_->isMinimized()) window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+    if (!path.empty()) window_->OpenDropped(path);
+  });
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/viewer.h"
+#include "instance_handover.h"
 #include "main_window.h"
 #include "platform/registry.h"
 #include "qt_ui.h"
@@ -39,6 +40,7 @@ class Application {
   Viewer v_;
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<InstanceHandover> handover_;
   QPointer<QWidget> splash_;
 };
 

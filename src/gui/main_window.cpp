@@ -348,6 +348,11 @@ void MainWindow::Open() {
   AfterRead();
 }
 
+void MainWindow::OpenDropped(const std::string& path) {
+  if (v_.draw.RedrawBusy) return;
+  if (dropFiles(v_, drawing_->surface(), {path})) AfterRead();
+}
+
 void MainWindow::OpenPath(const std::string& path) {
   v_.files.OpenWithoutDialog = true;
   v_.files.PendingOpenPath = path;

@@ -70,6 +70,8 @@ class MainWindow : public QMainWindow {
   void New();
   void Open();
   void OpenPath(const std::string& path);
+  // A drawing another start of the program handed over: opened as a dropped file.
+  void OpenDropped(const std::string& path);
   void OpenRecent(int index);
   void Redraw();
   void ShowLayers();

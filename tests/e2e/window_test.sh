@@ -547,6 +547,25 @@ held() {
 sleep 0.5
 held || fail "a window of 100x100 was accepted (now ${WIDTH}x${HEIGHT})"
 
+# 7b. A second start, as a file manager's double-click makes it, hands its drawing to the running
+# copy and ends; the running copy asks whether to replace its drawing, as a drop does.
+write_drawing "$work/second.geo" "$origin_x" "$origin_y"
+QT_QPA_PLATFORM=xcb timeout 20 "$bin" "$work/second.geo" >"$work/second.log" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] || fail "the second start ended with $rc"
+question() {
+  box="$(xdotool search --onlyvisible --name '^Delete$' 2>/dev/null | head -n 1)"
+  [ -n "$box" ]
+}
+if wait_until 10 question; then
+  eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) sleep 0.2 key --window "$box" y
+  opened() { xdotool getwindowname "$wid" 2>/dev/null | grep -q '\[second\]'; }
+  wait_until 10 opened || fail "the running copy did not open the handed drawing"
+else
+  fail "the running copy did not ask about the handed drawing"
+fi
+
 # 8. Still running; a close request from the window manager's side ends it.
 if kill -0 "$program_pid" 2>/dev/null; then
   pictures close "$DISPLAY" "$wid" || fail "could not send the close request"

@@ -47,5 +47,7 @@ inline constexpr const char* kHelperDownloadPage =
 
 // The name of the single-instance lock file.
 inline constexpr const char* kInstanceLockName = "plenmar-view.lock";
+// Where the running copy takes the requests of later starts.
+inline constexpr const char* kInstanceSocketName = "plenmar-view.socket";
 
 }  // namespace plenmar
