@@ -69,10 +69,7 @@ FontsDialog::FontsDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent
   setTabOrder(places_, buttons->button(QDialogButtonBox::Ok));
   setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { Ok(); });
-  connect(buttons, &QDialogButtonBox::rejected, this, [this] {
-    SavePlace();
-    reject();
-  });
+  connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
   connect(list_, &QListWidget::currentTextChanged, this, [this](const QString& family) {
     if (family.isEmpty()) return;
     QFont f = sample_->font();
@@ -84,15 +81,19 @@ FontsDialog::FontsDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent
 
 bool FontsDialog::Run() {
   stored_ = false;
-  const FontDialogTexts texts = fontDialogLoad(v_);
-  heightShown_ = FromCodePage(texts.height);
-  placesShown_ = FromCodePage(texts.places);
-  height_->setText(heightShown_);
-  places_->setText(placesShown_);
-  face_->setText(FromCodePage(texts.face));
-  QFont f = sample_->font();
-  f.setFamily(FromCodePage(texts.face));
-  sample_->setFont(f);
+  // The dialog is hidden between showings, not unloaded: after Cancel it shows what was typed.
+  if (!loaded_) {
+    const FontDialogTexts texts = fontDialogLoad(v_);
+    heightShown_ = FromCodePage(texts.height);
+    placesShown_ = FromCodePage(texts.places);
+    height_->setText(heightShown_);
+    places_->setText(placesShown_);
+    face_->setText(FromCodePage(texts.face));
+    QFont f = sample_->font();
+    f.setFamily(FromCodePage(texts.face));
+    sample_->setFont(f);
+    loaded_ = true;
+  }
   resolved_ = nullptr;
   list_->clear();
   list_->setFocus();
@@ -162,8 +163,15 @@ void FontsDialog::Ok() {
   }
   drawing_.update();
   stored_ = true;
+  loaded_ = false;  // what was stored is read afresh at the next showing
   SavePlace();
   accept();
+}
+
+void FontsDialog::reject() {
+  // Cancel, Escape and the close box: the place is kept as OK keeps it.
+  SavePlace();
+  QDialog::reject();
 }
 
 void FontsDialog::SavePlace() {

@@ -28,6 +28,7 @@ class FontsDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void reject() override;
 
  private:
   void FillList();
@@ -45,6 +46,7 @@ class FontsDialog : public QDialog {
   QString heightShown_, placesShown_;
   QListWidgetItem* resolved_ = nullptr;  // the entry the face in use resolved to
   bool stored_ = false;
+  bool loaded_ = false;  // the boxes hold the values of a showing not ended by OK
 };
 
 }  // namespace plenmar

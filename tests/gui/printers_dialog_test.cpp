@@ -104,6 +104,28 @@ class PrintersDialogTest : public QObject {
     QCOMPARE(next.v.print.PrinterName, std::string());
   }
 
+  // The dialog is hidden, not unloaded: after Cancel its controls showed the choices of the
+  // last OK again, not the ones the user had made.
+  void cancelKeepsTheControlsAsTheUserLeftThem() {
+    Scene s;
+    WhenModal([&](QWidget*) {
+      s.dialog().portraitOption()->setChecked(true);
+      s.dialog().copiesBox()->setText("3");
+      s.dialog().headerBox()->setChecked(false);
+      QTest::keyClick(&s.dialog(), Qt::Key_Escape);
+    });
+    s.printers.ShowPrinterDialog();
+    QCOMPARE(int(s.v.print.DialogAnswer), int(kAnswerNo));
+    QCOMPARE(s.v.print.Copies, 1);  // nothing was taken for printing
+    WhenModal([&](QWidget*) {
+      QVERIFY(s.dialog().portraitOption()->isChecked());
+      QCOMPARE(s.dialog().copiesBox()->text(), QString("3"));
+      QVERIFY(!s.dialog().headerBox()->isChecked());
+      s.dialog().cancelButton()->click();
+    });
+    s.printers.ShowPrinterDialog();
+  }
+
   void copiesSpinWrapsAndTheBoxKeepsOneToNinetyNine() {
     Scene s;
     WhenModal([&](QWidget*) {

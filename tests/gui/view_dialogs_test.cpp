@@ -160,6 +160,29 @@ class ViewDialogsTest : public QObject {
              "an untouched list keeps the face");
   }
 
+  // Escape lost the dialog's place and what was typed in it.
+  void fontEscapeKeepsThePlaceAndTheValuesTyped() {
+    Session s;
+    QVERIFY(s.Start());
+    WhenShown([&] {
+      FontsDialog* d = s.w().fontsDialog();
+      d->move(d->pos() + QPoint(30, 20));
+      d->height().setText("7");
+      QTest::keyClick(d, Qt::Key_Escape);
+    });
+    s.w().ShowFonts();
+    QVERIFY(s.ReadFile("config/plenmar/Plenmar.ini").contains("frmFonts"));
+    QCOMPARE(s.v().fonts.DimHeight, 10.0);
+    QString shown;
+    WhenShown([&] {
+      FontsDialog* d = s.w().fontsDialog();
+      shown = d->height().text();
+      d->close();  // the close box
+    });
+    s.w().ShowFonts();
+    QCOMPARE(shown, QString("7"));
+  }
+
   void fontCancelWritesNothingAndABadHeightKeepsTheDialogOpen() {
     Session s;
     QVERIFY(s.Start());

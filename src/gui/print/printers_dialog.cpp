@@ -153,7 +153,9 @@ void PrintersDialog::ok() {
 }
 
 void PrintersDialog::reject() {
-  // Escape, Cancel and the window's close box all cancel; hiding keeps the controls.
+  // Escape, Cancel and the window's close box all cancel; hiding keeps the controls as the
+  // user left them, so the next showing starts from them.
+  TakeState();
   PrinterDialogCancel(v_);
   SavePlace();
   QDialog::reject();
