@@ -1,5 +1,6 @@
 // The report window: its place, its size rule, the focus hand-back and the copy.
 #include "analyse_window.h"
+#include "title_width.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -15,8 +16,9 @@
 namespace plenmar {
 
 AnalyseWindow::AnalyseWindow(Viewer& viewer, QWidget* drawing, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // A tool window of the main window: above it, never above the program's own dialogs.
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       v_(viewer),
       drawing_(drawing),
       panel_(new QPlainTextEdit(this)) {
@@ -64,8 +66,12 @@ void AnalyseWindow::ShowContent(const ReportWindowContent& content) {
   const int frame =
       2 * (panel_->frameWidth() + static_cast<int>(panel_->document()->documentMargin()));
   panel_->setFixedSize(ToPixels(size.panelWidth) + frame, ToPixels(size.panelHeight) + frame);
-  setFixedSize(panel_->width() + 2 * ToPixels(15), panel_->height() + 2 * ToPixels(15));
+  // Wide enough for its caption, which a narrow report would cut to "A…e".
+  setFixedSize(std::max(panel_->width() + 2 * ToPixels(15), TitleWidth(*this)),
+               panel_->height() + 2 * ToPixels(15));
   if (!isVisible()) show();
+  // An edge off the screen comes back at every report.
+  if (x() < 0 || y() < 0) move(std::max(0, x()), std::max(0, y()));
   raise();
 }
 

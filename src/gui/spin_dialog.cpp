@@ -1,5 +1,6 @@
 // The rotation window's controls, calling the core's steps, presets and Set.
 #include "spin_dialog.h"
+#include "title_width.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -136,6 +137,7 @@ SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
   outer->addLayout(bar);
   outer->addLayout(presets);
   outer->setSizeConstraint(QLayout::SetFixedSize);
+  outer->addStrut(TitleWidth(*this));  // the title bar shows the whole caption
 }
 
 QToolButton& SpinDialog::button(const QString& name) {

@@ -228,7 +228,6 @@ class ApplicationTest : public QObject {
     const Viewer& v = app.viewer();
     QCOMPARE(v.view.cur().originX, v.view.viewWidth / 2.0);
   }
-
 };
 
 QTEST_MAIN(ApplicationTest)

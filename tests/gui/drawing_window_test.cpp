@@ -17,6 +17,7 @@
 #include "application.h"
 #include "drawing_widget.h"
 #include "test_home.h"
+#include "title_width.h"
 #include "view/view_mapping.h"
 
 using namespace plenmar;
@@ -189,6 +190,16 @@ class DrawingWindowTest : public QObject {
     QCOMPARE(report.panel().toPlainText(), shown);
     QVERIFY2(report.panel().height() >= 11 * QFontMetrics(report.panel().font()).lineSpacing(),
              "every line of the report shows");
+    // Its caption is not cut, and it is a tool window of the main window, not above every
+    // window (it hid the program's own dialogs).
+    QVERIFY(report.width() >= TitleWidth(report));
+    QVERIFY(!(report.windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(report.parentWidget(), static_cast<QWidget*>(s.app.window()));
+    // An edge moved off the screen comes back at the next report.
+    report.move(-40, -30);
+    s.Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(104, 197));
+    s.Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(104, 197));
+    QCOMPARE(report.pos(), QPoint(0, 0));
     QTest::mouseDClick(report.panel().viewport(), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(shown).replace("\n", "\r\n"));
     // Escape ends the command; the next click reports nothing new.

@@ -24,6 +24,7 @@
 #include "print/qt_printers.h"
 #include "qt_ui.h"
 #include "settings/options.h"
+#include "title_width.h"
 #include "view/view_mapping.h"
 
 using namespace plenmar;
@@ -124,6 +125,19 @@ class PrintersDialogTest : public QObject {
       s.dialog().cancelButton()->click();
     });
     s.printers.ShowPrinterDialog();
+  }
+
+  // "Select Prin…Orientation": the dialog was narrower than its caption.
+  void theDialogIsWideEnoughForItsTitle() {
+    Scene s;
+    int width = 0, needed = 0;
+    WhenModal([&](QWidget*) {
+      width = s.dialog().width();
+      needed = TitleWidth(s.dialog());
+      s.dialog().cancelButton()->click();
+    });
+    s.printers.ShowPrinterDialog();
+    QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
   }
 
   void copiesSpinWrapsAndTheBoxKeepsOneToNinetyNine() {

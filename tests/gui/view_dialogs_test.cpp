@@ -14,6 +14,7 @@
 #include "platform/helper_maths.h"
 #include "spin_dialog.h"
 #include "test_home.h"
+#include "title_width.h"
 
 using namespace plenmar;
 
@@ -158,6 +159,22 @@ class ViewDialogsTest : public QObject {
     QVERIFY(s.ReadFile("config/plenmar/Plenmar.ini").contains("DimHeight=4.5"));
     QVERIFY2(s.ReadFile("config/plenmar/Plenmar Draft.INI").contains("FontName=Arial"),
              "an untouched list keeps the face");
+  }
+
+  // Under a window manager the title read "Scree…tation": the window was narrower than it.
+  void theRotationWindowIsWideEnoughForItsTitle() {
+    Session s;
+    QVERIFY(s.Start());
+    int width = 0, needed = 0;
+    WhenShown([&] {
+      SpinDialog* d = s.w().spinDialog();
+      width = d->width();
+      needed = TitleWidth(*d);
+      d->close();
+    });
+    s.w().action("mnuWRotate")->trigger();
+    QVERIFY2(needed > 100, "the caption is measured");
+    QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
   }
 
   // Escape lost the dialog's place and what was typed in it.

@@ -1,5 +1,6 @@
 // The printer dialog's controls.
 #include "print/printers_dialog.h"
+#include "title_width.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,7 @@ PrintersDialog::PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surfac
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
+  layout->addStrut(TitleWidth(*this));  // the title bar shows the whole caption
   layout->addWidget(frame);
   layout->addLayout(buttons);
 
