@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/viewer.h"
+#include "dialog_place.h"
 #include "interact/analysis.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
@@ -98,12 +99,11 @@ void AnalyseWindow::Place() {
   const DialogPlace place =
       PositionDialog(v_.user, "frmAnalyse", ToTwips(area.width()), ToTwips(area.height()),
                      ToTwips(frameGeometry().width()), ToTwips(frameGeometry().height()));
-  move(std::max(0, ToPixels(place.left)), std::max(0, ToPixels(place.top)));
+  PlaceDialog(*this, std::max(0, ToPixels(place.left)), std::max(0, ToPixels(place.top)));
 }
 
 void AnalyseWindow::SavePlace() {
-  SaveDialogPosition(v_.user, "frmAnalyse",
-                     {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+  SaveDialogPosition(v_.user, "frmAnalyse", RememberedPlace(*this));
 }
 
 void AnalyseWindow::Copy() {

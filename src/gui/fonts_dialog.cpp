@@ -11,6 +11,7 @@
 
 #include "app/font_dialog.h"
 #include "app/viewer.h"
+#include "dialog_place.h"
 #include "drawing_widget.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
@@ -107,7 +108,7 @@ void FontsDialog::showEvent(QShowEvent* event) {
   const DialogPlace place =
       PositionDialog(v_.user, "frmFonts", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(QDialog::height()));
-  move(ToPixels(place.left), ToPixels(place.top));
+  PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   FillList();
 }
 
@@ -175,8 +176,7 @@ void FontsDialog::reject() {
 }
 
 void FontsDialog::SavePlace() {
-  SaveDialogPosition(v_.user, "frmFonts",
-                     {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+  SaveDialogPosition(v_.user, "frmFonts", RememberedPlace(*this));
 }
 
 }  // namespace plenmar

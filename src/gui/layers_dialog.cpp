@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "app/viewer.h"
+#include "dialog_place.h"
 #include "image_surface.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
@@ -93,7 +94,7 @@ void LayersDialog::showEvent(QShowEvent* event) {
   const DialogPlace place =
       PositionDialog(v_.user, "frmLayer", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(height()));
-  move(ToPixels(place.left), ToPixels(place.top));
+  PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   Activate();
 }
 
@@ -151,8 +152,7 @@ bool LayersDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void LayersDialog::SavePlace() {
   if (state_.cancelling) return;
-  SaveDialogPosition(v_.user, "frmLayer",
-                     {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+  SaveDialogPosition(v_.user, "frmLayer", RememberedPlace(*this));
 }
 
 void LayersDialog::ok() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/viewer.h"
+#include "dialog_place.h"
 #include "drawing_widget.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
@@ -157,7 +158,7 @@ void SpinDialog::showEvent(QShowEvent* event) {
   const DialogPlace place =
       PositionDialog(v_.user, "frmSpin", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(height()));
-  move(ToPixels(place.left), ToPixels(place.top));
+  PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   // Activation: the panels from the view, the axes drawn afresh.
   preview_.SetDrawMode(kCopyPen);
   preview_.Clear(0xFFFFFF);
@@ -214,8 +215,7 @@ void SpinDialog::Preset(NamedView view) {
     set_ = true;
     for (QLabel* l : labels_) l->hide();
     if (onViewChanged) onViewChanged();
-    SaveDialogPosition(v_.user, "frmSpin",
-                       {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+    SaveDialogPosition(v_.user, "frmSpin", RememberedPlace(*this));
     accept();
     return;
   }
@@ -235,8 +235,7 @@ void SpinDialog::Set() {
   preview_.Clear(0xFFFFFF);
   set_ = true;
   if (onViewChanged) onViewChanged();
-  SaveDialogPosition(v_.user, "frmSpin",
-                     {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+  SaveDialogPosition(v_.user, "frmSpin", RememberedPlace(*this));
   accept();
 }
 
@@ -248,8 +247,7 @@ void SpinDialog::closeEvent(QCloseEvent* event) {
 void SpinDialog::reject() {
   if (closing_) return;
   closing_ = true;
-  SaveDialogPosition(v_.user, "frmSpin",
-                     {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+  SaveDialogPosition(v_.user, "frmSpin", RememberedPlace(*this));
   HideAxes();
   for (QLabel* l : labels_) l->hide();
   spinClose(v_, drawing_.surface(), spin_);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/viewer.h"
+#include "dialog_place.h"
 #include "print/printer_choice.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
@@ -121,7 +122,7 @@ void PrintersDialog::showEvent(QShowEvent* event) {
   const DialogPlace place =
       PositionDialog(v_.user, "frmPrinters", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(height()));
-  move(ToPixels(place.left), ToPixels(place.top));
+  PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   PrinterDialogActivate(v_);
   ok_->setFocus();
 }
@@ -142,8 +143,7 @@ void PrintersDialog::Spin(bool up) {
 }
 
 void PrintersDialog::SavePlace() {
-  SaveDialogPosition(v_.user, "frmPrinters",
-                     {static_cast<double>(ToTwips(y())), static_cast<double>(ToTwips(x()))});
+  SaveDialogPosition(v_.user, "frmPrinters", RememberedPlace(*this));
 }
 
 void PrintersDialog::ok() {

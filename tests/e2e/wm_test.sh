@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The main window under a window manager (openbox) on its own Xvfb: a dialog reopens exactly
+# where it was closed, within a run and across restarts.
+set -u
+bin="$1" examples="$2"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+wait_until() {  # seconds command...
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+wait_until 15 test -s "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export PLENMAR_HOME="$work/home/" PLENMAR_REGISTRY="$work/none" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+sleep 1
+
+start() {
+  QT_QPA_PLATFORM=xcb "$bin" "$examples/bracket.geo" >>"$work/program.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+  main_window() {
+    wid="$(xdotool search --onlyvisible --name '^Plenmar View.*\[bracket\]' 2>/dev/null | head -n 1)"
+    [ -n "$wid" ]
+  }
+  wait_until 20 main_window || { echo "FAIL: no main window"; tail -5 "$work/program.log"; exit 1; }
+}
+rotation() {
+  dialog="$(xdotool search --onlyvisible --name '^Screen Rotation$' 2>/dev/null | head -n 1)"
+  [ -n "$dialog" ]
+}
+gone() { ! rotation; }
+place() {  # the dialog's client area on the screen
+  xdotool getwindowgeometry "$dialog" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p'
+}
+open_rotation() {
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  xdotool key v
+  wait_until 10 rotation
+}
+close_rotation() {
+  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1
+  xdotool key Escape
+  wait_until 10 gone
+}
+
+start
+open_rotation || { echo "FAIL: V did not open the rotation window"; exit 1; }
+first="$(place)"
+close_rotation || fail "Escape did not close the rotation window"
+open_rotation || fail "the rotation window did not open a second time"
+second="$(place)"
+[ "$first" = "$second" ] || fail "the rotation window moved from $first to $second by reopening"
+# Moved by the user (through the window manager), closed, reopened: where it was left.
+xdotool windowmove "$dialog" 300 200
+sleep 0.5
+moved="$(place)"
+close_rotation || fail "Escape did not close the moved rotation window"
+open_rotation || fail "the moved rotation window did not open again"
+[ "$(place)" = "$moved" ] || fail "the rotation window left at $moved reopened at $(place)"
+close_rotation
+# Across a restart.
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+xdotool key alt+F4
+wait_until 10 bash -c "! kill -0 $program 2>/dev/null" || fail "the program did not end"
+start
+open_rotation || fail "the rotation window did not open after the restart"
+[ "$(place)" = "$moved" ] || fail "after a restart the rotation window opened at $(place), not $moved"
+close_rotation
+
+[ "$failures" -eq 0 ] && echo "every dialog reopened where it was left"
+[ "$failures" -eq 0 ]
