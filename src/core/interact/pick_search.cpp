@@ -162,8 +162,10 @@ void TestLine(PointerContext& v, Candidate& best, const PickPlane& plane, int32_
   // A band line's slot 6 is its half-width: both ends stand at slot 3.
   const double z1 = c[3], z2 = hand ? c[3] : c[6];
   double x1 = c[1], y1 = c[2], x2 = c[4], y2 = c[5];
+  // In a turned view the first point is carried onto the plane, and the second of a line;
+  // a band line's second end is taken as stored.
   plane.Carry(x1, y1, z1);
-  plane.Carry(x2, y2, z2);
+  if (!hand) plane.Carry(x2, y2, z2);
   const double T = aperture, P = plane.px, Q = plane.py;
   const double a = x2 - x1, b = y2 - y1;
   double sq = a * a + b * b;
@@ -192,11 +194,9 @@ void TestLine(PointerContext& v, Candidate& best, const PickPlane& plane, int32_
     std::swap(first, second);
     f = d2 / len;
   }
-  // The snap point is compared where the pointer is: on the plane the ends were carried to.
-  double fx = first.x, fy = first.y, sx = second.x, sy = second.y;
-  plane.Carry(fx, fy, first.z);
-  plane.Carry(sx, sy, second.z);
-  Rank(best, i, plane, fx + f * (sx - fx), fy + f * (sy - fy), first, second);
+  // The snap point lies between the ends as stored, at the share f the carried ends gave.
+  Rank(best, i, plane, first.x + f * (second.x - first.x), first.y + f * (second.y - first.y),
+       first, second);
 }
 
 }  // namespace

@@ -149,6 +149,42 @@ TEST(PickSearch, InATurnedViewARaisedEndPointSnapsAtItsPlanPosition) {
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.z, 7);
 }
 
+// In a turned view the snap point of a raised line lies between its ends as stored (the share
+// along it measured between the carried ends), as the element search has it.
+TEST(PickSearch, InATurnedViewARaisedLinesSnapPointLiesBetweenItsStoredEnds) {
+  PickSearchFixture f;
+  f.v.view.angleX = PBDEGTORAD(315);
+  f.v.view.angleY = PBDEGTORAD(60);
+  f.Add(kLine, {0, -20, 0, 10, 20, 0, 10});
+  f.Search(PickCommand::Analyse, 5, 0, 10);  // over the drawn line, a quarter from its end
+  ASSERT_EQ(f.Picked(), 11);
+  EXPECT_NEAR(f.v.pointer.PointerWorldY, 0, 1e-9) << "on the stored line y = 0";
+  EXPECT_NEAR(f.v.pointer.PointerWorldX, 5, 1e-4);  // the ends are rounded to 5 places
+}
+
+// A band line's second end is taken as stored in a turned view: only a line's is carried.
+TEST(PickSearch, InATurnedViewABandLinesSecondEndIsNotCarried) {
+  PickSearchFixture f;
+  f.v.view.angleX = PBDEGTORAD(315);
+  f.v.view.angleY = PBDEGTORAD(60);
+  f.Add(kHand, {0, 0, 0, 20, 40, 0, 1.5});
+  // Near the second end of the band from the carried first end to the stored second end;
+  // carried too, that end would lie far outside the aperture.
+  double x1 = 0, y1 = 0;
+  {
+    PickSearchFixture g;
+    g.v.view = f.v.view;
+    g.PointAt(0, 0, 20);
+    x1 = g.v.pointer.PointerPlaneX;
+    y1 = g.v.pointer.PointerPlaneY;
+  }
+  const double mx = x1 + 0.95 * (40 - x1), my = y1 + 0.95 * (0 - y1);
+  f.v.picking.command = PickCommand::Analyse;
+  f.PointAt(mx, my, 0);
+  PickSearch(f.v, f.surface);
+  EXPECT_EQ(f.Picked(), 11);
+}
+
 TEST(PickSearch, EdgeOnViewsPickWhatIsDrawn) {
   // Seen from the side (ZX), the drawing's plane is a line: the pointer cannot be carried back
   // onto it, so a pick compares what the window shows.
