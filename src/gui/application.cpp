@@ -50,6 +50,7 @@ QWidget* MakeSplash() {
 Application::Application() : v_(ui_, clock_) {}
 
 Application::~Application() {
+  if (windowGone_) QCoreApplication::instance()->removeNativeEventFilter(windowGone_.get());
   handover_.reset();
   window_.reset();
   if (splash_) delete splash_;
@@ -123,6 +124,16 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   if (v_.options.HideMenus) window_->HideEmptyMenus();
   if (splash_) splash_->close();
   QCoreApplication::processEvents();
+  // The main window destroyed by another X client: the program ends as on closing.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    windowGone_ = std::make_unique<WindowGoneFilter>(window_->winId(), [this] {
+      QTimer::singleShot(0, [this] {
+        CloseRequest();
+        QCoreApplication::quit();
+      });
+    });
+    QCoreApplication::instance()->installNativeEventFilter(windowGone_.get());
+  }
   handover_ = std::make_unique<InstanceHandover>(socketName, [this](const std::string& path) {
     if (!window_) return;
     if (window_->isMinimized()) window_->showNormal();

@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "platform/registry.h"
 #include "qt_ui.h"
+#include "window_gone.h"
 
 namespace plenmar {
 
@@ -41,6 +42,7 @@ class Application {
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<InstanceHandover> handover_;
+  std::unique_ptr<WindowGoneFilter> windowGone_;
   QPointer<QWidget> splash_;
 };
 

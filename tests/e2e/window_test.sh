@@ -212,6 +212,21 @@ def close(display, window):
     x11.XCloseDisplay(dpy)
     return 0 if ok else 1
 
+def destroy(display, window):
+    """Destroy the window as another X client may: XDestroyWindow."""
+    x11 = ctypes.CDLL(ctypes.util.find_library('X11') or 'libX11.so.6')
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        return 1
+    x11.XDestroyWindow(dpy, int(window))
+    x11.XFlush(dpy)
+    x11.XCloseDisplay(dpy)
+    return 0
+
 def main(command, *args):
     try:
         if command == 'size':
@@ -228,6 +243,8 @@ def main(command, *args):
             return settle(args[0], *map(int, args[1:5]), *map(float, args[5:7]))
         if command == 'close':
             return close(*args)
+        if command == 'destroy':
+            return destroy(*args)
     except (OSError, ValueError) as e:
         print(e)
         return 2
@@ -596,6 +613,26 @@ if wait_until 20 main_window; then
 else
   fail "no main window when WAYLAND_DISPLAY names no server"
   sed 's/^/  program: /' "$work/wayland.log" | tail -n 5
+fi
+stop "$program_pid"
+program_pid=""
+
+# 10. The main window destroyed by another X client: the program ends as on closing (and its
+# lock lets the next start run), not on as a process without a window.
+QT_QPA_PLATFORM=xcb "$bin" "$work/drawing.geo" >"$work/destroyed.log" 2>&1 &
+program_pid=$!
+wid=""
+if wait_until 20 main_window; then
+  pictures destroy "$DISPLAY" "$wid" || fail "could not destroy the main window"
+  ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+  if wait_until 10 ended; then
+    wait "$program_pid"
+    program_pid=""
+  else
+    fail "the program lived on without its window"
+  fi
+else
+  fail "no main window for the destroy check"
 fi
 stop "$program_pid"
 program_pid=""
