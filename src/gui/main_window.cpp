@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -45,8 +46,9 @@ namespace plenmar {
 namespace {
 
 // Design sizes of the parts, in twips.
-constexpr int kBarWidth = 1020;
 constexpr int kMessageHeight = 315;
+constexpr int kDesignBarWidth = 1020;
+constexpr int kZoomButtonTops[4] = {1605, 1605, 2115, 2115};
 
 }  // namespace
 
@@ -147,7 +149,14 @@ void MainWindow::BuildButtonBar() {
   mouseBox_->setFrameShape(QFrame::Panel);
   mouseBox_->setFrameShadow(QFrame::Sunken);
   mouseBox_->setObjectName("MouseBox");
-  place(mouseBox_, 15, 30, 990, 450);
+  // The readout's widest texts (a sign and eight characters, or nine integer digits) show
+  // uncut: the box, and the bar with it, grow past their design width when the font needs it.
+  const QFontMetrics fm(mouseBox_->font());
+  const int text = std::max(fm.horizontalAdvance(QStringLiteral("X-8888.888")),
+                            fm.horizontalAdvance(QStringLiteral("X888888888")));
+  const int boxWidth = std::max(990, ToTwips(text + 2 * mouseBox_->frameWidth() + 4));
+  barWidth_ = std::max(kDesignBarWidth, boxWidth + 30);
+  place(mouseBox_, 15, 30, boxWidth, 450);
 
   optXY_ = new QToolButton(buttonBar_);
   optXY_->setObjectName("optXY");
@@ -174,7 +183,7 @@ void MainWindow::BuildButtonBar() {
 
   const char* tips[4] = {"Zoom Window", "Zoom Last", "Zoom Fit", "Zoom Half"};
   const char* texts[4] = {"Win", "Last", "Fit", "Half"};
-  const int tops[4] = {1605, 1605, 2115, 2115};
+  const int* tops = kZoomButtonTops;
   for (int i = 0; i < 4; ++i) {
     auto* b = new QToolButton(buttonBar_);
     b->setObjectName(QString("barSelect_%1").arg(tips[i]));
@@ -231,15 +240,21 @@ void MainWindow::ShowFonts() {
 void MainWindow::LayoutMainWindow() {
   const int W = ToTwips(body_->width()), H = ToTwips(body_->height());
   const MainLayout l =
-      plenmar::LayoutMainWindow(W, H, kBarWidth, kMessageHeight, v_.options.BarLeft);
+      plenmar::LayoutMainWindow(W, H, barWidth_, kMessageHeight, v_.options.BarLeft);
   const TwipRect& d = l.drawWindow;
   drawing_->setGeometry(ToPixels(d.left), ToPixels(d.top), std::max(1, ToPixels(d.width)),
                         std::max(1, ToPixels(d.height)));
-  const int barX = l.barOnLeft ? 0 : body_->width() - ToPixels(kBarWidth);
-  buttonBar_->setGeometry(barX, 0, ToPixels(kBarWidth), body_->height() - ToPixels(kMessageHeight));
-  optXY_->setGeometry(ToPixels(l.optXYLeft), ToPixels(480), ToPixels(495), ToPixels(315));
-  optISO_->setGeometry(ToPixels(l.optISOLeft), ToPixels(480), ToPixels(495), ToPixels(315));
-  layerBox_->move(ToPixels(l.layerBoxLeft), ToPixels(780));
+  const int barX = l.barOnLeft ? 0 : body_->width() - ToPixels(barWidth_);
+  buttonBar_->setGeometry(barX, 0, ToPixels(barWidth_), body_->height() - ToPixels(kMessageHeight));
+  // A bar widened for the readout grows towards the drawing: on the right, its buttons keep
+  // their distance from the window's edge.
+  const int inner = l.barOnLeft ? 0 : barWidth_ - kDesignBarWidth;
+  optXY_->setGeometry(ToPixels(l.optXYLeft + inner), ToPixels(480), ToPixels(495), ToPixels(315));
+  optISO_->setGeometry(ToPixels(l.optISOLeft + inner), ToPixels(480), ToPixels(495), ToPixels(315));
+  layerBox_->move(ToPixels(l.layerBoxLeft + inner), ToPixels(780));
+  for (int i = 0; i < 4; ++i)
+    zoomButtons_[static_cast<size_t>(i)]->move(ToPixels(15 + (i % 2) * 495 + inner),
+                                               ToPixels(kZoomButtonTops[i]));
   statusFrame_->setGeometry(0, body_->height() - ToPixels(kMessageHeight),
                             ToPixels(l.messageBoxWidth), ToPixels(kMessageHeight));
   status_->setGeometry(ToPixels(60), 0, ToPixels(l.messageBoxWidth) - ToPixels(120),

@@ -160,6 +160,7 @@ class MainWindow : public QMainWindow {
   std::vector<std::pair<std::string, QAction*>> designOrder_;  // every item, separators too
   RecentFiles recent_;
   int lastBarButton_ = 0;
+  int barWidth_ = 1020;  // twips: the design's, or wider for the readout's widest text
   bool wasMinimised_ = false;
   bool closing_ = false;
 

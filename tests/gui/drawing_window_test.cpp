@@ -104,6 +104,10 @@ class DrawingWindowTest : public QObject {
     auto* box = s.app.window()->findChild<QLabel*>("MouseBox");
     QVERIFY(box != nullptr);
     QCOMPARE(box->text(), QString("X2.5000\nY5.0000"));
+    // The widest readouts show whole: the design's 66-pixel box cut "X120.182" and "X5182.10".
+    const QFontMetrics fm(box->font());
+    for (const QString& widest : {QString("X-8888.888"), QString("X888888888")})
+      QVERIFY2(fm.horizontalAdvance(widest) <= box->contentsRect().width(), qPrintable(widest));
   }
 
   void aRightClickOpensThePopupWhoseEscapeCancels() {
