@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main window under a window manager (openbox) on its own Xvfb: a dialog reopens exactly
-# where it was closed, within a run and across restarts.
+# where it was closed (within a run and across restarts), a second start hands its drawing over,
+# a destroyed main window ends the program, and a Wayland session still brings the window up.
 set -u
 bin="$1" examples="$2"
 work="$(mktemp -d)"
@@ -89,5 +90,49 @@ open_rotation || fail "the rotation window did not open after the restart"
 [ "$(place)" = "$moved" ] || fail "after a restart the rotation window opened at $(place), not $moved"
 close_rotation
 
-[ "$failures" -eq 0 ] && echo "every dialog reopened where it was left"
+# A second start hands its drawing over; the running copy asks, as for a drop, and opens it.
+cp "$examples/flange.kvt" "$work/second.kvt"
+QT_QPA_PLATFORM=xcb timeout 20 "$bin" "$work/second.kvt" >>"$work/program.log" 2>&1 ||
+  fail "the second start did not end at once"
+question() {
+  box="$(xdotool search --onlyvisible --name '^Delete$' 2>/dev/null | head -n 1)"
+  [ -n "$box" ]
+}
+if wait_until 10 question; then
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  xdotool key y
+  opened() { xdotool getwindowname "$wid" 2>/dev/null | grep -q '\[second\]'; }
+  wait_until 10 opened || fail "the running copy did not open the handed drawing"
+else
+  fail "the running copy did not ask about the handed drawing"
+fi
+
+# The main window destroyed by another client: the program ends as on closing.
+python3 - "$DISPLAY" "$wid" <<'PY' || fail "could not destroy the main window"
+import ctypes, ctypes.util, sys
+x11 = ctypes.CDLL(ctypes.util.find_library('X11') or 'libX11.so.6')
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+dpy = x11.XOpenDisplay(sys.argv[1].encode())
+sys.exit(1) if not dpy else None
+x11.XDestroyWindow(dpy, int(sys.argv[2]))
+x11.XFlush(dpy)
+x11.XCloseDisplay(dpy)
+PY
+wait_until 10 bash -c "! kill -0 $program 2>/dev/null" || fail "the program lived on without its window"
+
+# A Wayland session beside the X server: with no platform chosen the window still comes up.
+WAYLAND_DISPLAY=wayland-plenmar-none env -u QT_QPA_PLATFORM "$bin" "$examples/bracket.geo" \
+  >>"$work/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+main_window() {
+  wid="$(xdotool search --onlyvisible --name '^Plenmar View.*\[bracket\]' 2>/dev/null | head -n 1)"
+  [ -n "$wid" ]
+}
+wait_until 20 main_window || fail "no main window when WAYLAND_DISPLAY names no server"
+
+[ "$failures" -eq 0 ] && echo "every check under openbox passed"
 [ "$failures" -eq 0 ]
