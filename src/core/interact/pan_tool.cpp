@@ -48,8 +48,7 @@ void panRelease(PointerContext& v, Surface& s, double x, double y) {
   redrawCommand(v, s);
   p.mode = PointerMode::Idle;
   // The drawing moved under a still pointer: the readout says where it now is.
-  updatePointerPosition(v, v.view.currentWindow, x, y);
-  v.ui.SetMouseBoxCaption(pointerReadout(v));
+  refreshReadout(v, v.view.currentWindow, x, y);
 }
 
 }  // namespace plenmar

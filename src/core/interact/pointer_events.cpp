@@ -39,6 +39,10 @@ void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, doub
   zoomWheel(v, s, notches, x, y);
   const WindowView& w = v.view.cur();
   if (w.scale == scale && w.originX == originX && w.originY == originY) return;
+  refreshReadout(v, index, x, y);
+}
+
+void refreshReadout(PointerContext& v, int index, double x, double y) {
   updatePointerPosition(v, index, x, y);
   ShowReadout(v);
 }

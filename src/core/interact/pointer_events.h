@@ -24,6 +24,10 @@ void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, doub
 // Works out the pointer in projected drawing units and on the z = 0 plane.
 void updatePointerPosition(PointerContext& v, int index, double x, double y);
 
+// The pointer at the pixel (x, y) worked out again and shown in the readout: after the drawing
+// moved under a still pointer.
+void refreshReadout(PointerContext& v, int index, double x, double y);
+
 // The readout of the button bar: "X<x>\nY<y>" on the plane.
 std::string pointerReadout(const PointerContext& v);
 
