@@ -2,8 +2,10 @@
 # The main window under a window manager (openbox) on its own Xvfb: a dialog reopens exactly
 # where it was closed (within a run and across restarts), a second start hands its drawing over,
 # a destroyed main window ends the program, and a Wayland session still brings the window up.
+# Titles are not cut, and the report window stays below the program's dialogs.
 set -u
 bin="$1" examples="$2"
+frames="$(dirname "$0")/x11_frames.py"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -69,6 +71,7 @@ close_rotation() {
 start
 open_rotation || { echo "FAIL: V did not open the rotation window"; exit 1; }
 first="$(place)"
+python3 "$frames" title "$dialog" || fail "the rotation window's title is cut"
 close_rotation || fail "Escape did not close the rotation window"
 open_rotation || fail "the rotation window did not open a second time"
 second="$(place)"
@@ -105,6 +108,64 @@ if wait_until 10 question; then
   wait_until 10 opened || fail "the running copy did not open the handed drawing"
 else
   fail "the running copy did not ask about the handed drawing"
+fi
+
+# The printer dialog's title is whole.
+printers() {
+  dialog="$(xdotool search --onlyvisible --name '^Select Printer and Orientation$' 2>/dev/null |
+    head -n 1)"
+  [ -n "$dialog" ]
+}
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+xdotool key alt+f && sleep 0.5 && xdotool key i
+if wait_until 10 printers; then
+  python3 "$frames" title "$dialog" || fail "the printer dialog's title is cut"
+  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1
+  xdotool key Escape
+else
+  fail "File ▸ Print opened no printer dialog"
+fi
+
+# The report window: its title whole, above the main window, below the rotation window even
+# when it is clicked, and gone on a new drawing. A drawing with one vertical line at x = 0,
+# its view at scale 4 with the origin 100 pixels from the drawing area's left edge.
+printf '%s\r\n' "ELEMENTS 1" "WINDOW##,-10,130,-20,100,100,400,4,0,0,0,1" \
+  "LINE,0,0,0,0,100,0,0,0,0,0" >"$work/line.geo"
+QT_QPA_PLATFORM=xcb timeout 20 "$bin" "$work/line.geo" >>"$work/program.log" 2>&1
+if wait_until 10 question; then
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  xdotool key y
+  line_opened() { xdotool getwindowname "$wid" 2>/dev/null | grep -q '\[line\]'; }
+  wait_until 10 line_opened || fail "the running copy did not open line.geo"
+fi
+report() {
+  analyse="$(xdotool search --onlyvisible --name '^Analyse$' 2>/dev/null | head -n 1)"
+  [ -n "$analyse" ]
+}
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+xdotool key alt+d && sleep 0.5 && xdotool key y && sleep 0.5
+# The line runs 400 pixels down from the drawing area's top: the menu bar is well above its end.
+xdotool mousemove --window "$wid" 100 250 click 1
+if wait_until 10 report; then
+  python3 "$frames" title "$analyse" || fail "the report window's title is cut"
+  python3 "$frames" above "$analyse" "$wid" || fail "the report window is below the main window"
+  xdotool mousemove --window "$wid" 300 250
+  open_rotation || fail "V did not open the rotation window over the report"
+  python3 "$frames" above "$dialog" "$analyse" || fail "the report window covers the rotation window"
+  xdotool mousemove --window "$analyse" 10 10 click 1
+  sleep 0.5
+  python3 "$frames" above "$dialog" "$analyse" ||
+    fail "a click on the report window put it over the rotation window"
+  close_rotation || fail "Escape did not close the rotation window over the report"
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  xdotool key Escape
+  cp "$examples/flange.kvt" "$work/third.kvt"
+  QT_QPA_PLATFORM=xcb timeout 20 "$bin" "$work/third.kvt" >>"$work/program.log" 2>&1
+  wait_until 10 question && xdotool windowactivate --sync "$box" >/dev/null 2>&1 && xdotool key y
+  no_report() { ! report; }
+  wait_until 10 no_report || fail "the report window stayed up over a new drawing"
+else
+  fail "Analyse on the line showed no report window"
 fi
 
 # The main window destroyed by another client: the program ends as on closing.
