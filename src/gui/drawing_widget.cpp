@@ -2,6 +2,7 @@
 // button bits and key codes of the pointer and key commands.
 #include "drawing_widget.h"
 
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include "app/viewer.h"
 #include "interact/key_commands.h"
+#include "interact/navigation_keys.h"
 #include "interact/pointer_events.h"
 #include "view/pointer_state.h"
 #include "view/zoom.h"
@@ -30,6 +32,16 @@ DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent), surface_(1, 1) 
 
 void DrawingWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (viewer_ != nullptr && viewer_->pointer.mode == PointerMode::Panning &&
+      viewer_->pointer.PanLive) {
+    // A live pan: the picture moved with the pointer, the uncovered edge in the background.
+    const PointerState& pan = viewer_->pointer;
+    const QPoint by(qRound(pan.CrossX - pan.PanStartX), qRound(pan.CrossY - pan.PanStartY));
+    const int32_t back = viewer_->colours.background();
+    p.fillRect(rect(), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    p.drawImage(by, surface_.image());
+    return;
+  }
   p.drawImage(0, 0, surface_.image());
 }
 
@@ -132,16 +144,26 @@ void DrawingWidget::mouseReleaseEvent(QMouseEvent* event) {
 void DrawingWidget::wheelEvent(QWheelEvent* event) {
   if (viewer_ == nullptr) return;
   event->accept();
-  wheelRemainder_ += event->angleDelta().y();
+  const QPointF p = event->position();
+  const int delta = event->angleDelta().y();
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    // Every part of a notch zooms at once, in proportion.
+    wheelRemainder_ = 0;
+    drawWindowWheelDelta(*viewer_, surface_, 0, delta, p.x(), p.y());
+    Done();
+    return;
+  }
+  // Ctrl+wheel: Double or Half for each whole notch.
+  wheelRemainder_ += delta;
   const int notches = wheelRemainder_ / 120;
   if (notches == 0) return;
   wheelRemainder_ -= notches * 120;
-  const QPointF p = event->position();
   drawWindowWheel(*viewer_, surface_, 0, notches, p.x(), p.y());
   Done();
 }
 
 void DrawingWidget::keyPressEvent(QKeyEvent* event) {
+  if (viewer_ != nullptr && NavigationKeyPressed(*event)) return;
   const int code = CharacterCode(*event);
   if (viewer_ == nullptr || code == 0) {
     QWidget::keyPressEvent(event);
@@ -149,6 +171,36 @@ void DrawingWidget::keyPressEvent(QKeyEvent* event) {
   }
   drawWindowKeyPress(*viewer_, surface_, 0, code);
   Done();
+}
+
+bool DrawingWidget::NavigationKeyPressed(const QKeyEvent& e) {
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  NavigationKey key;
+  switch (e.key()) {
+    case Qt::Key_Left:
+      key = NavigationKey::Left;
+      break;
+    case Qt::Key_Right:
+      key = NavigationKey::Right;
+      break;
+    case Qt::Key_Up:
+      key = NavigationKey::Up;
+      break;
+    case Qt::Key_Down:
+      key = NavigationKey::Down;
+      break;
+    case Qt::Key_Home:
+      key = NavigationKey::Home;
+      break;
+    default:
+      return false;
+  }
+  drawWindowNavigationKey(*viewer_, surface_, key, e.modifiers() & Qt::ShiftModifier);
+  // The drawing moved under a still pointer.
+  const QPoint at = mapFromGlobal(QCursor::pos());
+  if (rect().contains(at)) refreshReadout(*viewer_, 0, at.x(), at.y());
+  Done();
+  return true;
 }
 
 void DrawingWidget::keyReleaseEvent(QKeyEvent* event) {

@@ -49,6 +49,8 @@ class DrawingWidget : public QWidget {
 
  private:
   void Done();
+  // Arrow keys and Home; false for every other key.
+  bool NavigationKeyPressed(const QKeyEvent& e);
 
   ImageSurface surface_;
   Viewer* viewer_ = nullptr;

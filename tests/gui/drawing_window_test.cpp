@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 #include <fstream>
 
 #include "analyse_window.h"
@@ -90,6 +91,7 @@ class DrawingWindowTest : public QObject {
   void middleDragPansByTheDrag() {
     Session s;
     QVERIFY(s.Start());
+    s.v().options.LivePan = false;
     s.Drag(Qt::MiddleButton, QPoint(200, 150), QPoint(230, 120));
     QCOMPARE(s.v().view.cur().originX, 130.0);
     QCOMPARE(s.v().view.cur().originY, 170.0);
@@ -163,18 +165,78 @@ class DrawingWindowTest : public QObject {
   }
 
   void theWheelZoomsAboutThePointer() {
+    struct Case {
+      QPoint delta;
+      Qt::KeyboardModifiers modifiers;
+      float scale;
+    };
+    // A notch zooms by 1.2, half a notch (a high-resolution wheel) at once by its share;
+    // Ctrl+wheel is Double for each whole notch.
+    for (const Case& c :
+         {Case{QPoint(0, 120), Qt::NoModifier, 4.8f},
+          Case{QPoint(0, 60), Qt::NoModifier, static_cast<float>(4 * std::sqrt(1.2))},
+          Case{QPoint(0, 120), Qt::ControlModifier, 4 * 1.412f}}) {
+      Session s;
+      QVERIFY(s.Start());
+      const QPointF at(140, 160);
+      const double u = (at.x() - 100) / 4, w = (200 - at.y()) / 4;
+      QWheelEvent e(at, s.drawing().mapToGlobal(at), QPoint(), c.delta, Qt::NoButton, c.modifiers,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&s.drawing(), &e);
+      QCOMPARE(s.v().view.cur().scale, c.scale);
+      int32_t sx = 0, sy = 0;
+      worldToScreen(s.v().view, u, w, 0, sx, sy);
+      QCOMPARE(sx, 140);
+      QCOMPARE(sy, 160);
+    }
+  }
+
+  void aLivePanShowsThePictureMovingAndEndsAsThePan() {
     Session s;
     QVERIFY(s.Start());
-    const QPointF at(140, 160);
-    const double u = (at.x() - 100) / 4, w = (200 - at.y()) / 4;
-    QWheelEvent e(at, s.drawing().mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&s.drawing(), &e);
-    QCOMPARE(s.v().view.cur().scale, 4 * 1.412f);
-    int32_t sx = 0, sy = 0;
-    worldToScreen(s.v().view, u, w, 0, sx, sy);
-    QCOMPARE(sx, 140);
-    QCOMPARE(sy, 160);
+    const QImage before = s.Picture();
+    s.Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(200, 150));
+    s.Mouse(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, QPoint(200, 150));
+    s.Mouse(QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, QPoint(230, 120));
+    // What the window shows: the picture moved by (30, -30), the uncovered edge background.
+    const QImage shown = s.drawing().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(s.Picture(), before);  // nothing drawn on the picture itself
+    const int32_t back = s.v().colours.background();
+    const QRgb backColour = qRgb(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF);
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const int fx = x - 30, fy = y + 30;
+        const QRgb want = fx < before.width() && fx >= 0 && fy >= 0 && fy < before.height()
+                              ? before.pixel(fx, fy)
+                              : backColour;
+        if ((shown.pixel(x, y) & 0xFFFFFF) != (want & 0xFFFFFF)) ++wrong;
+      }
+    QCOMPARE(wrong, 0);
+    s.Mouse(QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, QPoint(230, 120));
+    QCOMPARE(s.v().view.cur().originX, 130.0);
+    QCOMPARE(s.v().view.cur().originY, 170.0);
+  }
+
+  void arrowKeysPanAndHomeFits() {
+    Session s;
+    QVERIFY(s.Start());
+    const double w = s.drawing().width(), h = s.drawing().height();
+    QTest::keyClick(&s.drawing(), Qt::Key_Left);
+    QCOMPARE(s.v().view.cur().originX, 100 + w / 8);
+    QTest::keyClick(&s.drawing(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(s.v().view.cur().originY, 200 - h / 2);
+    QTest::keyClick(&s.drawing(), Qt::Key_Right);
+    QTest::keyClick(&s.drawing(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(s.v().view.cur().originX, 100.0);
+    QCOMPARE(s.v().view.cur().originY, 200.0);
+    QCOMPARE(s.v().view.cur().scale, 4.f);
+    QTest::keyClick(&s.drawing(), Qt::Key_Home);
+    Session fitted;
+    QVERIFY(fitted.Start());
+    QTest::keyClick(&fitted.drawing(), Qt::Key_F);
+    QCOMPARE(s.v().view.cur().scale, fitted.v().view.cur().scale);
+    QCOMPARE(s.v().view.cur().originX, fitted.v().view.cur().originX);
   }
 
   void analyseShowsTheReportAndADoubleClickCopiesIt() {

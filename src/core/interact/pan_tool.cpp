@@ -3,6 +3,8 @@
 //                                               the marker is drawn
 //   Panning       --move with buttons held--> Panning   the pan line follows
 //   Panning       --middle release--> Idle      origin moved by the line, redrawn
+// A live pan (the "LivePan" choice) draws neither marker nor line: the window shows its picture
+// moved by the line's length until the release, which ends as above.
 #include "interact/pan_tool.h"
 
 #include "interact/centre_tool.h"
@@ -24,7 +26,8 @@ void panPress(PointerContext& v, Surface& s, double x, double y) {
   // The pan line starts with no length, so its first removal removes nothing.
   p.CrossX = p.PanStartX;
   p.CrossY = p.PanStartY;
-  drawPanMarker(v, s, x, y);
+  p.PanLive = v.options.LivePan;
+  if (!p.PanLive) drawPanMarker(v, s, x, y);
   p.mode = PointerMode::Panning;
   s.Refresh();
 }
@@ -32,8 +35,10 @@ void panPress(PointerContext& v, Surface& s, double x, double y) {
 void panMove(PointerContext& v, Surface& s, double x, double y) {
   PointerState& p = v.pointer;
   if (p.mode != PointerMode::Panning) return;
-  drawPanLine(v, s, p.CrossX, p.CrossY);
-  drawPanLine(v, s, x, y);
+  if (!p.PanLive) {
+    drawPanLine(v, s, p.CrossX, p.CrossY);
+    drawPanLine(v, s, x, y);
+  }
   p.CrossX = static_cast<float>(x);
   p.CrossY = static_cast<float>(y);
   s.Refresh();
@@ -47,6 +52,7 @@ void panRelease(PointerContext& v, Surface& s, double x, double y) {
   w.originY -= p.PanStartY - y;
   redrawCommand(v, s);
   p.mode = PointerMode::Idle;
+  p.PanLive = false;
   // The drawing moved under a still pointer: the readout says where it now is.
   refreshReadout(v, v.view.currentWindow, x, y);
 }

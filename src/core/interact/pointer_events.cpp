@@ -33,13 +33,30 @@ void ShowReadout(PointerContext& v) {
 
 }  // namespace
 
-void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, double x, double y) {
+namespace {
+
+// Runs a zoom and, when it changed the view, shows the point now under the pointer.
+template <typename Zoom>
+void wheelZoom(PointerContext& v, int index, double x, double y, Zoom zoom) {
   const float scale = v.view.cur().scale;
   const double originX = v.view.cur().originX, originY = v.view.cur().originY;
-  zoomWheel(v, s, notches, x, y);
+  zoom();
   const WindowView& w = v.view.cur();
   if (w.scale == scale && w.originX == originX && w.originY == originY) return;
   refreshReadout(v, index, x, y);
+}
+
+}  // namespace
+
+void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, double x, double y) {
+  wheelZoom(v, index, x, y, [&] { zoomWheel(v, s, notches, x, y); });
+}
+
+void drawWindowWheelDelta(PointerContext& v, Surface& s, int index, int angleDelta, double x,
+                          double y) {
+  if (angleDelta == 0) return;
+  const double factor = std::pow(kWheelNotchFactor, angleDelta / 120.0);
+  wheelZoom(v, index, x, y, [&] { zoomWheelBy(v, s, factor, x, y); });
 }
 
 void refreshReadout(PointerContext& v, int index, double x, double y) {

@@ -17,9 +17,15 @@ void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, 
 void drawWindowMouseUp(PointerContext& v, Surface& s, int index, int button, int shift, double x,
                        double y);
 
-// The wheel turned `notches` whole notches over the pixel (x, y): the zoom about the pointer,
-// then the readout of the point now under it.
+// The wheel turned `notches` whole notches over the pixel (x, y) with Ctrl held: Double or Half
+// per notch about the pointer, then the readout of the point now under it.
 void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, double x, double y);
+
+// The wheel alone: a zoom by kWheelNotchFactor per notch of 120 eighths of a degree, any part
+// of a notch in proportion (high-resolution wheels and touchpads), about the pointer.
+inline constexpr double kWheelNotchFactor = 1.2;
+void drawWindowWheelDelta(PointerContext& v, Surface& s, int index, int angleDelta, double x,
+                          double y);
 
 // Works out the pointer in projected drawing units and on the z = 0 plane.
 void updatePointerPosition(PointerContext& v, int index, double x, double y);

@@ -181,6 +181,9 @@ Options LoadOptions(const SettingsFile& s, const UserSettings& user) {
   if (auto n = StrictNumber(u("Printers", "PrinterOrinetation")))
     o.PrinterOrientation = ToInt16(*n);
   if (auto n = StrictNumber(u("KorvellaplaneFilter", "LastImport"))) o.LastImport = ToInt32(*n);
+  SetBool(u(kViewerSection, "LivePan"), o.LivePan);
+  SetBool(u(kViewerSection, "SmoothLines"), o.SmoothLines);
+  SetBool(u(kViewerSection, "ReloadWhenChanged"), o.ReloadWhenChanged);
   return o;
 }
 

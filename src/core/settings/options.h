@@ -79,7 +79,13 @@ struct Options {
   std::optional<int32_t> PrinterInUse;
   std::optional<int16_t> PrinterOrientation;  // "PrinterOrinetation": -1 portrait, 0 landscape
   std::optional<int32_t> LastImport;
+  // --- per-user store, "Viewer": this viewer's own choices
+  bool LivePan = true;            // "LivePan": the picture follows a middle-button drag
+  bool SmoothLines = false;       // "SmoothLines": the drawing antialiased
+  bool ReloadWhenChanged = true;  // "ReloadWhenChanged": the open drawing follows its file
 };
+
+inline constexpr const char* kViewerSection = "Viewer";
 
 inline constexpr const char* kUserApp = "Plenmar";
 

@@ -49,6 +49,7 @@ struct PointerState {
   double PointerPlaneY = 0;
   float PanStartX = 0;
   float PanStartY = 0;
+  bool PanLive = false;  // this pan moves the shown picture instead of drawing a marker and line
   std::string SavedStatusCaption;  // the prompt shown when Zoom Window was armed
 };
 

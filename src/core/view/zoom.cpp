@@ -220,12 +220,17 @@ void zoomDouble(DrawContext& v, Surface& s) {
   ZoomBy(v, s, kDoubleFactor);
 }
 
-void zoomWheel(DrawContext& v, Surface& s, int notches, double px, double py) {
+namespace {
+
+// The zoom about the pixel (px, py), whose drawing point stays where it is: `step` changes the
+// scale and names the limit it stopped at, if any.
+template <typename Step>
+void zoomAboutPixel(DrawContext& v, Surface& s, double px, double py, Step step) {
   const PointerMode mode = v.pointer.mode;
   // A redraw would take away a rubber band or a pan line half drawn.
   const bool figureShown = mode != PointerMode::Idle && mode != PointerMode::WindowArmed &&
                            mode != PointerMode::CentreArmed;
-  if (v.draw.RedrawBusy || notches == 0 || figureShown) return;
+  if (v.draw.RedrawBusy || figureShown) return;
   RestartYieldClock(v.yield, v.clock);
   v.view.currentWindow = 0;
   saveLastView(v.view);
@@ -233,19 +238,7 @@ void zoomWheel(DrawContext& v, Surface& s, int notches, double px, double py) {
   WindowView& w = v.view.cur();
   const double u = (px - w.originX) / w.scale, vv = (w.originY - py) / w.scale;
   // The wheel stops at a limit without a box each notch; the status line says so.
-  std::optional<MessageId> limit;
-  for (int i = 0; i < std::abs(notches) && !limit; ++i) {
-    const float factor = notches > 0 ? kDoubleFactor : kHalfFactor;
-    w.scale = static_cast<float>(static_cast<double>(w.scale) * factor);
-    if (factor < 1 && w.scale <= kMinScale) {
-      w.scale = kMinScale;
-      limit = MessageId::ZoomAtMinimum;
-    }
-    if (factor > 1 && w.scale >= kMaxScale) {
-      w.scale = kMaxScale;
-      limit = MessageId::ZoomAtMaximum;
-    }
-  }
+  const std::optional<MessageId> limit = step(w.scale);
   w.originX = px - u * w.scale;
   w.originY = py + vv * w.scale;
   w.gravityWorld = v.view.GravityField / w.scale;
@@ -259,6 +252,37 @@ void zoomWheel(DrawContext& v, Surface& s, int notches, double px, double py) {
     v.status.StatusText = v.Messages[*limit];
     ShowStatus(v.status, v.ui);
   }
+}
+
+// Multiplies the scale by `factor`, held at the zoom limits.
+std::optional<MessageId> scaleBy(float& scale, double factor) {
+  scale = static_cast<float>(static_cast<double>(scale) * factor);
+  if (factor < 1 && scale <= kMinScale) {
+    scale = kMinScale;
+    return MessageId::ZoomAtMinimum;
+  }
+  if (factor > 1 && scale >= kMaxScale) {
+    scale = kMaxScale;
+    return MessageId::ZoomAtMaximum;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void zoomWheel(DrawContext& v, Surface& s, int notches, double px, double py) {
+  if (notches == 0) return;
+  zoomAboutPixel(v, s, px, py, [notches](float& scale) {
+    std::optional<MessageId> limit;
+    for (int i = 0; i < std::abs(notches) && !limit; ++i)
+      limit = scaleBy(scale, notches > 0 ? kDoubleFactor : kHalfFactor);
+    return limit;
+  });
+}
+
+void zoomWheelBy(DrawContext& v, Surface& s, double factor, double px, double py) {
+  if (!(factor > 0) || factor == 1 || !std::isfinite(factor)) return;
+  zoomAboutPixel(v, s, px, py, [factor](float& scale) { return scaleBy(scale, factor); });
 }
 
 void zoomLast(DrawContext& v, Surface& s) {

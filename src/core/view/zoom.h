@@ -25,5 +25,7 @@ void zoomToBox(DrawContext& v, Surface& s, double ua, double va, double ub, doub
 // and Half, about the pixel (px, py), whose drawing point stays where it is. The view before is
 // kept for Last; the limits and their messages are those of Half and Double.
 void zoomWheel(DrawContext& v, Surface& s, int notches, double px, double py);
+// The same zoom about the pixel by any factor (a high-resolution wheel's fraction of a notch).
+void zoomWheelBy(DrawContext& v, Surface& s, double factor, double px, double py);
 
 }  // namespace plenmar

@@ -187,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ScreenCentre, ::testing::Values(kLeftButton, k
 
 TEST(Pan, MovesTheOriginByTheDragAndRedraws) {
   PointerFixture f;
+  f.v.options.LivePan = false;  // the marker and the line
   Play(f, {{E::Move, 0, 100, 100}, {E::Down, M, 100, 100}});
   EXPECT_EQ(f.v.pointer.mode, PointerMode::Panning);
   // The marker: circles of the gravity field and a third of it, a cross, in colour 19.
@@ -209,6 +210,49 @@ TEST(Pan, MovesTheOriginByTheDragAndRedraws) {
   EXPECT_EQ(f.ui.mouseBox, "X-50.0000\nY25.0000");
 }
 
+// A live pan draws no figure; the window shows the picture moved by the drag, and the release
+// ends in the same view as the pan with marker and line.
+TEST(Pan, ALivePanDrawsNothingAndEndsInTheSameView) {
+  PointerFixture marker, live;
+  marker.v.options.LivePan = false;
+  for (PointerFixture* f : {&marker, &live})
+    Play(*f, {{E::Move, 0, 100, 100},
+              {E::Down, M, 100, 100},
+              {E::Move, M, 110, 95},
+              {E::Move, M, 130, 90}});
+  EXPECT_TRUE(live.v.pointer.PanLive);
+  EXPECT_TRUE(ShownFigures(live.surface).empty());
+  EXPECT_EQ(live.v.pointer.CrossX - live.v.pointer.PanStartX, 30);
+  EXPECT_EQ(live.v.pointer.CrossY - live.v.pointer.PanStartY, -10);
+  EXPECT_FALSE(ShownFigures(marker.surface).empty());
+  for (PointerFixture* f : {&marker, &live}) Play(*f, {{E::Up, M, 130, 90}});
+  EXPECT_EQ(live.v.view.cur().originX, marker.v.view.cur().originX);
+  EXPECT_EQ(live.v.view.cur().originY, marker.v.view.cur().originY);
+  EXPECT_FALSE(live.v.pointer.PanLive);
+  EXPECT_EQ(live.v.pointer.mode, PointerMode::Idle);
+  EXPECT_EQ(live.ui.mouseBox, marker.ui.mouseBox);
+}
+
+// A fraction of a notch zooms at once, by 1.2 to the power of the notches.
+TEST(Wheel, ADeltaZoomsByItsShareOfANotch) {
+  struct Case {
+    int delta;
+    double factor;
+  };
+  for (const Case c : {Case{120, 1.2}, Case{60, std::sqrt(1.2)}, Case{-120, 1 / 1.2},
+                       Case{-240, 1 / 1.44}, Case{15, std::pow(1.2, 0.125)}}) {
+    PointerFixture f;
+    Play(f, {{E::Move, 0, 100, 100}});
+    drawWindowWheelDelta(f.v, f.surface, 0, c.delta, 100, 100);
+    EXPECT_NEAR(f.v.view.cur().scale, 2 * c.factor, 1e-5) << c.delta;
+    // The point under the pointer stays there.
+    EXPECT_EQ(f.ui.mouseBox, "X-50.0000\nY25.0000") << c.delta;
+  }
+  PointerFixture f;
+  drawWindowWheelDelta(f.v, f.surface, 0, 0, 100, 100);
+  EXPECT_EQ(f.v.view.cur().scale, 2);
+}
+
 // After a wheel zoom the readout names the point under the pointer at the new scale.
 TEST(Wheel, ZoomsAboutThePointerAndRefreshesTheReadout) {
   PointerFixture f;
@@ -229,6 +273,7 @@ TEST(Pan, APressDuringARedrawIsIgnored) {
 
 TEST(Pan, AMiddlePressFirstAbandonsAnArmedZoomWindow) {
   PointerFixture f;
+  f.v.options.LivePan = false;
   f.Arm(100, 100);
   Play(f, {{E::Down, L, 100, 100}, {E::Move, L, 150, 150}, {E::Down, M, 150, 150}});
   EXPECT_EQ(f.v.pointer.mode, PointerMode::Panning);

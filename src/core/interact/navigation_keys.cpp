@@ -1,0 +1,45 @@
+// Arrow-key pans and Home.
+#include "interact/navigation_keys.h"
+
+#include "interact/pointer_context.h"
+#include "view/screen_commands.h"
+#include "view/view_mapping.h"
+#include "view/zoom.h"
+
+namespace plenmar {
+
+void drawWindowNavigationKey(PointerContext& v, Surface& s, NavigationKey key, bool shift) {
+  if (v.draw.RedrawBusy || v.draw.MenuRedrawRunning || v.print.Running) return;
+  const PointerMode mode = v.pointer.mode;
+  if (mode != PointerMode::Idle && mode != PointerMode::WindowArmed &&
+      mode != PointerMode::CentreArmed)
+    return;
+  v.view.currentWindow = 0;
+  readViewSize(v.view, s);
+  if (key == NavigationKey::Home) {
+    zoomFit(v, s);
+    return;
+  }
+  const double part = shift ? 0.5 : 0.125;
+  const double dx = v.view.viewWidth * part, dy = v.view.viewHeight * part;
+  WindowView& w = v.view.cur();
+  switch (key) {
+    case NavigationKey::Left:
+      w.originX += dx;
+      break;
+    case NavigationKey::Right:
+      w.originX -= dx;
+      break;
+    case NavigationKey::Up:
+      w.originY += dy;
+      break;
+    case NavigationKey::Down:
+      w.originY -= dy;
+      break;
+    case NavigationKey::Home:
+      break;
+  }
+  redrawCommand(v, s);
+}
+
+}  // namespace plenmar
