@@ -17,6 +17,7 @@
 #include "view/screen_commands.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
+#include "viewer_items.h"
 
 namespace plenmar {
 
@@ -187,6 +188,7 @@ void MainWindow::RecaptionMenus() {
       a->setText(FromCodePage(m[row.caption]));
     }
   }
+  if (items_ != nullptr) items_->ShowKeyTexts();
 }
 
 void MainWindow::PrintItem() {

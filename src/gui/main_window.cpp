@@ -40,6 +40,7 @@
 #include "view/screen_rotation.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
+#include "viewer_items.h"
 
 namespace plenmar {
 
@@ -79,6 +80,8 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   drawing_->afterCommand = [this] { UpdateChecks(); };
 
   BuildMenus();
+  items_ = new ViewerItems(*this, v_, ui_);
+  items_->ShowKeyTexts();
   BuildButtonBar();
   ui_.setMouseBox(mouseBox_);
   analyse_ = new AnalyseWindow(v_, drawing_, this);
@@ -276,7 +279,7 @@ void MainWindow::Recaption() {
 void MainWindow::HideEmptyMenus() {
   std::vector<std::string> captions;
   for (auto& [name, a] : designOrder_)
-    captions.push_back(a->isSeparator() ? "-" : ToCodePage(a->text()));
+    captions.push_back(a->isSeparator() ? "-" : ToCodePage(a->text().section('\t', 0, 0)));
   const std::vector<bool> hidden = HiddenMenuItems(captions);
   for (size_t i = 0; i < hidden.size(); ++i)
     if (hidden[i]) designOrder_[i].second->setVisible(false);
@@ -309,6 +312,7 @@ void MainWindow::UpdateChecks() {
   optISO_->setAutoExclusive(true);
   action("mnuPopupXY")->setChecked(b == ViewButtons::XY);
   action("mnuPopupISO")->setChecked(b == ViewButtons::ISO);
+  if (items_ != nullptr) items_->Update();
 }
 
 void MainWindow::SetBackColour(bool white) {
@@ -351,6 +355,7 @@ void MainWindow::MoveBar() {
 void MainWindow::AfterRead() {
   UpdateLayerBox();
   UpdateChecks();
+  items_->DrawingRead();
   drawing_->update();
 }
 

@@ -27,6 +27,7 @@ class DrawingWidget;
 class FontsDialog;
 class SpinDialog;
 class LayersDialog;
+class ViewerItems;
 class PrintCommands;
 struct Viewer;
 struct DrawContext;
@@ -90,6 +91,8 @@ class MainWindow : public QMainWindow {
   void UpdateCommandAvailability();
   QMenu& popupMenu() { return *popup_; }
   AnalyseWindow& analyseWindow() { return *analyse_; }
+  // Save View As, Reload, the manual and the other items beside the menu table's.
+  ViewerItems& items() { return *items_; }
 
   // Set when the close request has run; the application then ends.
   bool closing() const { return closing_; }
@@ -154,6 +157,7 @@ class MainWindow : public QMainWindow {
   AnalyseWindow* analyse_ = nullptr;
   SpinDialog* spin_ = nullptr;
   FontsDialog* fonts_ = nullptr;
+  ViewerItems* items_ = nullptr;
   QTimer redrawTimer_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;

@@ -74,7 +74,7 @@ key() { sed -n "s/^$2=//p" "$1" | head -n 1; }  # file key
 for f in bin/plenmar-view share/applications/$id.desktop share/mime/packages/$id.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
   share/icons/hicolor/256x256/apps/$id.png share/thumbnailers/$id.thumbnailer \
-  share/metainfo/$id.metainfo.xml share/man/man1/plenmar-view.1; do
+  share/metainfo/$id.metainfo.xml share/man/man1/plenmar-view.1 share/doc/plenmar-view/README.md; do
   [ -s "$prefix/$f" ] || fail "$f was not installed"
   grep -qxF "$prefix/$f" "$build/install_manifest_viewer.txt" || fail "$f: not in the manifest"
 done

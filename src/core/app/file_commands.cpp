@@ -93,6 +93,7 @@ bool fileNew(Viewer& v, Surface& s) {
   HideReport(v);
   ClearDrawing(v);
   v.files.PendingOpenPath.clear();
+  v.files.ShownFiles.clear();
   v.view.currentWindow = 0;
   s.Clear(v.colours.background());
 
@@ -171,9 +172,11 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
     s.Clear(v.colours.background());
     drawViewAxes(v, s);
     ResetLayerFlags(v.layers);
+    f.ShownFiles.clear();
   }
 
   f.PendingOpenPath = f.DialogFileName;
+  f.ShownFiles.push_back(f.PendingOpenPath);
   RestartYieldClock(v.yield, v.clock);
   v.ui.SetDrawingPointer(kHourglass);
   std::string bare = f.DialogFileName;

@@ -103,6 +103,34 @@ int translateKey(const PointerContext& v, int key) {
   return key;
 }
 
+std::string shortcutKeyText(const PointerContext& v, ShortcutCommand command) {
+  struct Shortcut {
+    ShortcutCommand command;
+    char letter;
+    int code;
+  };
+  static constexpr Shortcut kShortcuts[] = {
+      {ShortcutCommand::Fit, 'F', kShortcutFit},
+      {ShortcutCommand::Half, 'H', kShortcutHalf},
+      {ShortcutCommand::Double, 'D', kShortcutDouble},
+      {ShortcutCommand::Last, 'W', kShortcutLast},
+      {ShortcutCommand::Window, 'Z', kShortcutWindow},
+      {ShortcutCommand::Redraw, 'R', kShortcutRedraw},
+      {ShortcutCommand::Rotate, 'V', kShortcutRotate},
+      {ShortcutCommand::Axis, 'A', kShortcutAxis},
+      {ShortcutCommand::Endpoints, 'E', kShortcutEndpoints},
+  };
+  for (const Shortcut& s : kShortcuts) {
+    if (s.command != command) continue;
+    const std::string& list = v.Messages[kShortcutList];
+    const size_t at = static_cast<size_t>(s.code - kShortcutBase - 1);
+    if (v.LanguageFileLoaded && at < list.size() && list[at] != ' ')
+      return std::string(1, static_cast<char>(Cp1252Upper(static_cast<unsigned char>(list[at]))));
+    return std::string(1, s.letter);
+  }
+  return "";
+}
+
 void drawWindowKeyPress(PointerContext& v, Surface& s, int, int key) {
   if ((v.draw.RedrawBusy || v.print.Running) && key != kEscape) return;
   const int code = translateKey(v, key);

@@ -2,6 +2,8 @@
 // yes/no answers taken from released keys.
 #pragma once
 
+#include <string>
+
 #include "platform/surface.h"
 
 namespace plenmar {
@@ -17,6 +19,13 @@ void drawWindowKeyPress(PointerContext& v, Surface& s, int index, int key);
 
 // A released key, by its virtual key code (letters are their upper-case codes).
 void drawWindowKeyUp(PointerContext& v, int index, int keyCode, int shift);
+
+// The commands of the key table that menus also offer.
+enum class ShortcutCommand { Fit, Half, Double, Last, Window, Redraw, Rotate, Axis, Endpoints };
+
+// The key that runs a command, as a menu shows it: its letter, or with a language file loaded
+// the letter at the command's place in the translated shortcut list (in the code page).
+std::string shortcutKeyText(const PointerContext& v, ShortcutCommand command);
 
 // The frame's key hook; it has nothing to do.
 void LookKeys(int keyCode);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace plenmar {
 
@@ -21,6 +22,8 @@ struct FileState {
   std::string DialogFolder;  // where the Open dialog opens
   bool FitAfterLoad = false;
   std::string Caption;  // the main window's caption
+  // The files the shown drawing was read from, in order: more than one after adding with "No".
+  std::vector<std::string> ShownFiles;
   // Called with the file that Open read, when the recent-files list is kept.
   std::function<void(const std::string&)> onRecentFile;
 };

@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "output/metafile_writer.h"
-#include "platform/atomic_file.h"
+#include "output/view_formats.h"
 #include "text/status_line.h"
 #include "view/draw_context.h"
 
@@ -26,8 +25,9 @@ void Begin(DrawContext& v) {
   v.ui.ProcessEvents();
 }
 
+// The status line names the file either way: the captures go to a folder the user does not see.
 void End(DrawContext& v, bool written, const std::string& path) {
-  if (!written) v.ui.SetStatusCaption(" Could not write " + path);
+  v.ui.SetStatusCaption((written ? " Saved " : " Could not write ") + path);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.ui.ProcessEvents();
 }
@@ -68,11 +68,7 @@ bool SaveMetafileCapture(DrawContext& v) {
   const std::string path = MetafileCapturePath(v);
   MakeFolder(v.paths.InstallDirectory + "Metafiles");
   v.ui.ProcessEvents();
-  bool written = false;
-  if (const std::optional<WindowPicture> picture = v.ui.GrabDrawWindow()) {
-    if (const std::optional<std::string> bytes = BuildCaptureMetafile(*picture))
-      written = WriteFileReplacing(path, *bytes);
-  }
+  const bool written = WriteViewMetafile(v, path);
   End(v, written, path);
   return written;
 }

@@ -16,7 +16,8 @@ std::string CaptureName(const std::string& openPath);
 std::string BitmapCapturePath(const DrawContext& v);
 std::string MetafileCapturePath(const DrawContext& v);
 
-// Each returns whether the file was written; a failure is said on the status line.
+// Each returns whether the file was written; the status line names the file written, or the
+// one that could not be.
 bool SaveBitmapCapture(DrawContext& v);
 bool SaveMetafileCapture(DrawContext& v);
 

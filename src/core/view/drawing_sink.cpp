@@ -46,6 +46,7 @@ void DrawingSink::WindowRead(const FileWindow& f) {
   ViewState& view = v_.view;
   view.DrawingExtents = {q[2], q[4], q[1], q[3]};
   view.SavedExtents = view.DrawingExtents;
+  if (keepView_) return;
   view.viewBox = {q[2], q[1], q[4], q[3]};
   view.angleX = f.angleX;
   view.angleY = f.angleY;

@@ -15,6 +15,9 @@ struct DrawContext;
 class DrawingSink : public ReadSink {
  public:
   DrawingSink(DrawContext& v, Surface& s) : v_(v), s_(s) {}
+  // With `keepView` the file's window line only gives the drawing's extents: a reload keeps
+  // the view, the angles and the axes the user had.
+  DrawingSink(DrawContext& v, Surface& s, bool keepView) : v_(v), s_(s), keepView_(keepView) {}
 
   void ReadStarts() override;
   void ElementStored(bool inChain) override;
@@ -27,6 +30,7 @@ class DrawingSink : public ReadSink {
  private:
   DrawContext& v_;
   Surface& s_;
+  bool keepView_ = false;
 };
 
 // Reads a geometry file into the store, drawing each element on `s` as it is stored.

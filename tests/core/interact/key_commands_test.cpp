@@ -167,3 +167,33 @@ INSTANTIATE_TEST_SUITE_P(Letters, YesNoKeys,
 
 }  // namespace
 }  // namespace plenmar::test
+
+namespace plenmar::test {
+namespace {
+
+// The key a menu shows for a command is the key that runs it.
+TEST(ShortcutKeyText, NamesTheKeyThatRunsTheCommand) {
+  KeyFixture f;
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Fit), "F");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Last), "W");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Window), "Z");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Rotate), "V");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Endpoints), "E");
+  f.v.LanguageFileLoaded = true;
+  f.v.Messages.Set(1098, "BACDFHMRSTUWZPLVE");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Rotate), "B");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Axis), "A");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Redraw), "R");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Endpoints), "E");
+  f.v.Messages.Set(1098,
+                   "\xE4"
+                   "ACDFHMRSTUWZPLVE");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Rotate), "\xC4") << "shown as a capital";
+  f.Press(0xC4);
+  EXPECT_TRUE(kRotation(f)) << "and the key shown runs it";
+  f.v.Messages.Set(1098, "BA");
+  EXPECT_EQ(shortcutKeyText(f.v, ShortcutCommand::Fit), "F") << "a short list keeps the letter";
+}
+
+}  // namespace
+}  // namespace plenmar::test

@@ -24,8 +24,8 @@ TEST_P(CaptureNames, CutBeforeGeo) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, CaptureNames,
                          ::testing::Values(NameCase{"/d/Part.GEO", "Part"},
-                                           NameCase{"/d/part.kvt", "part.kvt"},
-                                           NameCase{"", ""}, NameCase{"plain.geo", "plain"},
+                                           NameCase{"/d/part.kvt", "part.kvt"}, NameCase{"", ""},
+                                           NameCase{"plain.geo", "plain"},
                                            NameCase{"/a.geo/b/Shaft.Geo", "Shaft"}));
 
 struct CaptureFixture : DrawingFixture {
@@ -52,6 +52,7 @@ TEST(Capture, CtrlBWritesTheBitmapAndBeeps) {
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(ReadFile(path).substr(0, 2), "BM");
   EXPECT_EQ(f.ui.beeps.size(), 1u);
+  EXPECT_EQ(f.ui.statusCaption, " Saved " + BitmapCapturePath(f.v)) << "the status line names it";
   EXPECT_EQ(f.ui.drawingPointer, f.v.options.DrawingPointer);
   f.ui.picture->width = 1;
   f.ui.picture->height = 1;
@@ -68,6 +69,7 @@ TEST(Capture, BackspaceWritesTheMetafileSilently) {
   EXPECT_EQ(bytes[0], 1) << "the header record";
   EXPECT_EQ(bytes.substr(40, 4), " EMF");
   EXPECT_TRUE(f.ui.beeps.empty());
+  EXPECT_EQ(f.ui.statusCaption, " Saved " + MetafileCapturePath(f.v));
 }
 
 TEST(Capture, WithNoDrawingTheFilesAreNamedByTheirExtensions) {

@@ -1,0 +1,83 @@
+// Reload: the store emptied and filled again from the same files under the view on show.
+#include "app/file_reload.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "app/viewer.h"
+#include "interact/cancel_command.h"
+#include "text/status_line.h"
+#include "view/drawing_sink.h"
+#include "view/highlights.h"
+#include "view/redraw.h"
+#include "view/screen_commands.h"
+
+namespace plenmar {
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  FileStamp stamp;
+  stamp.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.size = static_cast<int64_t>(st.st_size);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  return stamp;
+}
+
+namespace {
+
+void Say(Viewer& v, const std::string& text) {
+  v.status.StatusText = text;
+  ShowStatus(v.status, v.ui);
+}
+
+}  // namespace
+
+ReloadOutcome fileReload(Viewer& v, Surface& s) {
+  if (v.print.Running || v.draw.RedrawBusy) return ReloadOutcome::Busy;
+  const std::vector<std::string> files = v.files.ShownFiles;
+  if (files.empty()) return ReloadOutcome::NothingOpen;
+  for (const std::string& path : files) {
+    if (!std::ifstream(path, std::ios::binary)) {
+      Say(v, path + " cannot be read: the drawing shown is kept");
+      return ReloadOutcome::Gone;
+    }
+  }
+  const ViewState view = v.view;
+  const std::array<bool, 11> visible = v.layers.LayerVisible;
+  const bool axes = v.draw.AxesVisible;
+  cancelCommand(v, s);
+  removeHighlights(v, s);
+  if (v.report.AnalyseWindowShown) {
+    v.ui.HideReportWindow();
+    v.report.AnalyseWindowShown = false;
+  }
+  ResetElementStore(v.store);
+  v.cur.CurChainTag = 0;
+  ResetLayerFlags(v.layers);
+  v.layers.LayerVisible = visible;
+  s.Clear(v.colours.background());
+  RestartYieldClock(v.yield, v.clock);
+  v.ui.SetDrawingPointer(kHourglassPointer);
+  for (std::string path : files) {
+    DrawingSink sink(v, s, /*keepView=*/true);
+    ReadGeometryFile(v, sink, path);
+  }
+  v.ui.SetDrawingPointer(v.options.DrawingPointer);
+  // The view as it was; the extents are the new drawing's.
+  const DrawingExtentsBox extents = v.view.DrawingExtents;
+  v.view = view;
+  v.view.DrawingExtents = extents;
+  v.view.SavedExtents = extents;
+  v.draw.AxesVisible = axes;
+  // A layer line in the file showed or hid layers while the elements were drawn.
+  if (v.layers.LayerVisible != visible) {
+    v.layers.LayerVisible = visible;
+    redrawCommand(v, s);
+  }
+  Say(v, "Reloaded " + files.back());
+  return ReloadOutcome::Reloaded;
+}
+
+}  // namespace plenmar

@@ -1,0 +1,36 @@
+// File, Reload: the drawing on show read again from its files, the view kept.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace plenmar {
+
+struct Viewer;
+
+enum class ReloadOutcome {
+  Reloaded,
+  NothingOpen,  // no drawing came from a file
+  Busy,         // a redraw or a print runs
+  Gone,         // a file cannot be read: the drawing shown is kept
+};
+
+// Reads every file of the shown drawing again, in the order they were read, keeping the view,
+// the angles and the layers' visibility; the status line says what happened.
+ReloadOutcome fileReload(Viewer& v, Surface& s);
+
+// What tells one version of a file from the next.
+struct FileStamp {
+  int64_t modified = 0;  // nanoseconds
+  int64_t size = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// None when the file is not there.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+}  // namespace plenmar

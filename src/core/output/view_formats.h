@@ -1,0 +1,37 @@
+// The formats File, Save View As writes the drawing window in, and the names it offers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plenmar {
+
+struct DrawContext;
+
+enum class ViewFormat { Png, Bmp, Emf, Pdf, Svg };
+
+struct ViewFormatInfo {
+  ViewFormat format;
+  const char* extension;  // lower case, without the dot
+  const char* filter;     // a file dialog's filter line
+};
+
+// The formats in the order the dialog offers them.
+const std::vector<ViewFormatInfo>& ViewFormats();
+
+// The format a path's extension names, in any case; none for another extension.
+std::optional<ViewFormat> ViewFormatOfPath(const std::string& path);
+
+// The path the view goes to: the chosen one, with the chosen format's extension added when its
+// own extension names no format.
+std::string ViewPathFor(const std::string& chosen, ViewFormat format);
+
+// "<drawing>.png" in the drawing's folder ("drawing.png" in `fallbackFolder` with none open).
+std::string OfferedViewPath(const std::string& drawingPath, const std::string& fallbackFolder);
+
+// The window's picture as an enhanced metafile under the captures' rules, replacing the file
+// whole; false when it could not be written.
+bool WriteViewMetafile(DrawContext& v, const std::string& path);
+
+}  // namespace plenmar

@@ -1,0 +1,58 @@
+// The viewer's own menu items beside the menu table's: Save View As, Copy Picture, Open
+// Captures Folder, Reload and the watch on the drawing's file, the analysis log, live pan,
+// the manual, and the key each command of the key table answers to.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "drawing_watch.h"
+#include "output/view_formats.h"
+
+class QAction;
+class QMenu;
+
+namespace plenmar {
+
+class MainWindow;
+class QtUi;
+struct Viewer;
+
+class ViewerItems : public QObject {
+  Q_OBJECT
+
+ public:
+  ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui);
+
+  // The keys shown beside the menu table's items; again after every re-captioning.
+  void ShowKeyTexts();
+  // The check marks, and the watch on the file of the drawing shown.
+  void Update();
+  // The drawing was read: its file as it is now is the version shown.
+  void DrawingRead();
+
+  // Commands.
+  void SaveViewAs();
+  // The window's view written to `path` in `format`; the status line says what happened.
+  bool SaveView(const std::string& path, ViewFormat format);
+  void CopyPicture();
+  void OpenCapturesFolder();
+  void Reload();
+  void ShowManual();
+
+  DrawingWatch& watch() { return watch_; }
+
+ private:
+  QAction* Add(QMenu* menu, QAction* before, const char* name, const QString& caption,
+               void (ViewerItems::*handler)());
+  void SetOption(const char* key, bool on, bool& option);
+  void Say(const std::string& text);
+
+  MainWindow& window_;
+  Viewer& v_;
+  QtUi& ui_;
+  DrawingWatch watch_;
+};
+
+}  // namespace plenmar

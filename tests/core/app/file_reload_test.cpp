@@ -1,0 +1,110 @@
+// Tests of Reload: the drawing read again under the view, angles and layers on show.
+#include "app/file_reload.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/file_commands.h"
+#include "drawing_fixture.h"
+
+namespace plenmar {
+namespace {
+
+struct ReloadFixture : test::DrawingFixture {
+  ReloadFixture() : DrawingFixture(800, 600) {
+    // The file's own view: scale 4 about (100, 400), layer 1 hidden.
+    test::WriteFile(path,
+                    "WINDOW##,-10,130,-20,100,100,400,4,0,0,0,1\r\n"
+                    "LAYER    1011111111\r\n"
+                    "LINE,0,0,0,10,0,0,1,0\r\nLINE,0,0,0,0,10,0,1,1\r\n");
+    v.files.OpenWithoutDialog = true;
+    v.files.PendingOpenPath = path;
+    fileOpen(v, surface);
+  }
+  int Elements() const { return v.store.ElementCount - 10; }
+  test::ScratchDir dir;
+  std::string path = dir.path("plan.geo");
+};
+
+TEST(Reload, ReadsTheNewFileUnderTheViewAndLayersOnShow) {
+  ReloadFixture f;
+  ASSERT_EQ(f.Elements(), 2);
+  ASSERT_FALSE(f.v.layers.LayerVisible[1]);
+  // The user turned and moved the view and showed layer 1.
+  WindowView& w = f.v.view.cur();
+  w.scale = 7;
+  w.originX = 333;
+  w.originY = 222;
+  f.v.view.angleX = 0.5;
+  f.v.layers.LayerVisible[1] = true;
+  // Another program writes a new version beside it and renames it over the drawing.
+  test::WriteFile(f.dir.path("new.tmp"),
+                  "WINDOW##,-10,130,-20,100,5,5,1,0,0,0,1\r\n"
+                  "LAYER    1011111111\r\n"
+                  "LINE,0,0,0,10,0,0,1,0\r\nLINE,0,0,0,0,10,0,1,1\r\n"
+                  "POINT,5,5,0,3,1\r\n");
+  std::filesystem::rename(f.dir.path("new.tmp"), f.path);
+  ASSERT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Reloaded);
+  EXPECT_EQ(f.Elements(), 3);
+  EXPECT_EQ(w.scale, 7);
+  EXPECT_EQ(w.originX, 333);
+  EXPECT_EQ(w.originY, 222);
+  EXPECT_EQ(f.v.view.angleX, 0.5);
+  EXPECT_TRUE(f.v.layers.LayerVisible[1]) << "the file's layer line does not hide it again";
+  EXPECT_EQ(f.v.status.StatusText, "Reloaded " + f.path);
+  EXPECT_EQ(f.v.files.ShownFiles, std::vector<std::string>{f.path});
+}
+
+TEST(Reload, AFileThatWentKeepsTheDrawingShown) {
+  ReloadFixture f;
+  std::remove(f.path.c_str());
+  EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Gone);
+  EXPECT_EQ(f.Elements(), 2);
+  EXPECT_EQ(f.v.status.StatusText, f.path + " cannot be read: the drawing shown is kept");
+}
+
+TEST(Reload, ADrawingAddedToIsReadAgainFromEachFileInTurn) {
+  ReloadFixture f;
+  const std::string part = f.dir.path("part.kvt");
+  test::WriteFile(part, "POINT,5,5,0,3,2\r\n");
+  f.ui.answers = {kAnswerNo};
+  f.v.files.OpenWithoutDialog = true;
+  f.v.files.PendingOpenPath = part;
+  fileOpen(f.v, f.surface);
+  ASSERT_EQ(f.Elements(), 3);
+  ASSERT_EQ(f.v.files.ShownFiles, (std::vector<std::string>{f.path, part}));
+  test::WriteFile(part, "POINT,5,5,0,3,2\r\nPOINT,6,6,0,3,2\r\n");
+  ASSERT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Reloaded);
+  EXPECT_EQ(f.Elements(), 4);
+  EXPECT_EQ(f.v.store.PointCount, 2);
+  EXPECT_TRUE(f.ui.messages.size() == 1) << "only the first Open asked; a reload asks nothing";
+}
+
+TEST(Reload, NothingToReadAfterNewOrDuringARedraw) {
+  ReloadFixture f;
+  f.v.draw.RedrawBusy = true;
+  EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Busy);
+  f.v.draw.RedrawBusy = false;
+  f.ui.answers = {kAnswerOk};
+  ASSERT_TRUE(fileNew(f.v, f.surface));
+  EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::NothingOpen);
+}
+
+TEST(FileStamp, TellsVersionsApartAndAMissingFile) {
+  test::ScratchDir dir;
+  const std::string path = dir.path("a.geo");
+  EXPECT_FALSE(StampOf(path));
+  test::WriteFile(path, "LINE,0,0,0,1,1,0\r\n");
+  const std::optional<FileStamp> first = StampOf(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(StampOf(path), first);
+  test::WriteFile(dir.path("b.tmp"), "LINE,0,0,0,1,1,0\r\nLINE,0,0,0,2,2,0\r\n");
+  std::filesystem::rename(dir.path("b.tmp"), path);
+  EXPECT_NE(StampOf(path), first);
+  EXPECT_FALSE(StampOf(dir.path(""))) << "a folder is no drawing's file";
+}
+
+}  // namespace
+}  // namespace plenmar

@@ -1,0 +1,34 @@
+// Tests of Save View As's format choice and offered names.
+#include "output/view_formats.h"
+
+#include <gtest/gtest.h>
+
+namespace plenmar {
+namespace {
+
+TEST(ViewFormats, TheExtensionNamesTheFormatInAnyCase) {
+  struct Case {
+    const char* path;
+    std::optional<ViewFormat> format;
+  };
+  for (const Case& c : {Case{"/a/b.png", ViewFormat::Png}, Case{"/a/B.BMP", ViewFormat::Bmp},
+                        Case{"x.Emf", ViewFormat::Emf}, Case{"/a/b.pdf", ViewFormat::Pdf},
+                        Case{"/a/b.svg", ViewFormat::Svg}, Case{"/a/b.geo", std::nullopt},
+                        Case{"/a.png/b", std::nullopt}, Case{"/a/png", std::nullopt}})
+    EXPECT_EQ(ViewFormatOfPath(c.path), c.format) << c.path;
+}
+
+TEST(ViewFormats, AChosenNameWithoutAFormatTakesTheChosenFormatsExtension) {
+  EXPECT_EQ(ViewPathFor("/a/plan", ViewFormat::Pdf), "/a/plan.pdf");
+  EXPECT_EQ(ViewPathFor("/a/plan.v2", ViewFormat::Png), "/a/plan.v2.png");
+  EXPECT_EQ(ViewPathFor("/a/plan.BMP", ViewFormat::Png), "/a/plan.BMP") << "the name's own wins";
+}
+
+TEST(ViewFormats, OffersThePictureBesideTheDrawing) {
+  EXPECT_EQ(OfferedViewPath("/home/u/parts/bracket.geo", "/home/u"), "/home/u/parts/bracket.png");
+  EXPECT_EQ(OfferedViewPath("/home/u/parts/a.b.kvt", "/home/u"), "/home/u/parts/a.b.png");
+  EXPECT_EQ(OfferedViewPath("", "/home/u"), "/home/u/drawing.png");
+}
+
+}  // namespace
+}  // namespace plenmar
