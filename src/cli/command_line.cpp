@@ -47,7 +47,7 @@ CommandLine Error(const std::string& what) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
-  bool sizeGiven = false, outputGiven = false, printOption = false;
+  bool sizeGiven = false, outputGiven = false, printOption = false, renderOption = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& target) {
@@ -71,7 +71,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                   : CommandLine::Mode::Print;
       if (!value(cl.file)) return Error(a + " needs a FILE");
       // "--print -o x.pdf a.geo" names the drawing after the options; say so plainly.
-      for (const char* option : {"-o", "--size", "--fit", "--portrait", "--no-heading"})
+      for (const char* option : {"-o", "--size", "--fit", "--portrait", "--no-heading", "--whole",
+                                 "--scale-print", "--smooth", "--scale"})
         if (cl.file == option)
           return Error(a + " needs the drawing first: " + a + " FILE " + option);
       continue;
@@ -102,6 +103,34 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       printOption = true;
       continue;
     }
+    if (a == "--whole") {
+      cl.whole = true;
+      printOption = true;
+      continue;
+    }
+    if (a == "--scale-print") {
+      std::string n;
+      const std::optional<double> v = value(n) ? StrictNumber(n) : std::nullopt;
+      if (!v || !(*v > 0) || *v > 100000)
+        return Error("--scale-print takes N of 1:N, a number above 0 and at most 100000");
+      cl.printScale = *v;
+      printOption = true;
+      continue;
+    }
+    if (a == "--smooth") {
+      cl.smooth = true;
+      renderOption = true;
+      continue;
+    }
+    if (a == "--scale") {
+      std::string r;
+      const std::optional<double> v = value(r) ? StrictNumber(r) : std::nullopt;
+      if (!v || !(*v >= 1) || *v > 4)
+        return Error("--scale takes the device pixels per window pixel, from 1 to 4");
+      cl.pixelRatio = *v;
+      renderOption = true;
+      continue;
+    }
     if (a == "--size") {
       std::string size;
       if (!value(size) || !ParseSize(size, cl.width, cl.height))
@@ -128,7 +157,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cl.file = a;
   }
   if (cl.mode == CommandLine::Mode::Thumbnail &&
-      (sizeGiven || outputGiven || cl.fit || printOption))
+      (sizeGiven || outputGiven || cl.fit || printOption || renderOption))
     return Error("--thumbnail takes no other options");
   const bool render = cl.mode == CommandLine::Mode::Render;
   const bool print = cl.mode == CommandLine::Mode::Print;
@@ -136,7 +165,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return Error("--size, -o and --fit go with --dump, --render or --print");
   if (cl.mode == CommandLine::Mode::Dump && (outputGiven || cl.fit))
     return Error("-o and --fit go with --render or --print");
-  if (printOption && !print) return Error("--portrait and --no-heading go with --print");
+  if (printOption && !print)
+    return Error("--portrait, --no-heading, --whole and --scale-print go with --print");
+  if (cl.whole && cl.printScale > 0) return Error("--whole and --scale-print exclude each other");
+  if (renderOption && !render) return Error("--smooth and --scale go with --render");
   if (render && !outputGiven) return Error("--render needs -o OUT.png or -o OUT.bmp");
   if (render && !EndsWithNoCase(cl.output, ".png") && !EndsWithNoCase(cl.output, ".bmp"))
     return Error("the picture must be a .png or .bmp file");
@@ -148,9 +180,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return std::string("Usage: plenmar-view [FILE]\n") +
          "       plenmar-view --dump FILE [--size WxH]\n"
-         "       plenmar-view --render FILE -o OUT.png|OUT.bmp [--size WxH] [--fit]\n"
+         "       plenmar-view --render FILE -o OUT.png|OUT.bmp [--size WxH] [--fit] [--smooth]\n"
+         "                    [--scale R]\n"
          "       plenmar-view --print FILE -o OUT.pdf [--portrait] [--no-heading] [--size WxH]\n"
-         "                    [--fit]\n"
+         "                    [--fit] [--whole | --scale-print N]\n"
          "       plenmar-view --thumbnail SIZE FILE OUT.png\n"
          "       plenmar-view --help | --version\n"
          "\n"
@@ -166,6 +199,11 @@ std::string UsageText() {
          "                    to write with --print (replaced only once it is complete)\n"
          "  --portrait        --print on a portrait page (default landscape)\n"
          "  --no-heading      --print without the drawing's path as the page's heading\n"
+         "  --whole           --print the whole drawing fitted to the page\n"
+         "  --scale-print N   --print at 1:N, drawing units as millimetres, about the window's\n"
+         "                    centre\n"
+         "  --smooth          --render with smooth (antialiased) lines\n"
+         "  --scale R         --render R device pixels to a window pixel, as on a HiDPI screen\n"
          "  --thumbnail SIZE FILE OUT.png\n"
          "                    read FILE and write a SIZE x SIZE PNG of the whole drawing\n"
          "                    on white for file managers (SIZE " +

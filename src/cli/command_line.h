@@ -17,6 +17,10 @@ struct CommandLine {
   bool fit = false;       // --render and --print: --fit
   bool portrait = false;  // --print: --portrait (else landscape)
   bool heading = true;    // --print: off with --no-heading
+  bool whole = false;     // --print: --whole, the whole drawing fitted to the page
+  double printScale = 0;  // --print: --scale-print N, the drawing at 1:N; 0 the window's framing
+  bool smooth = false;    // --render: --smooth, lines antialiased
+  double pixelRatio = 1;  // --render: --scale R, R device pixels to the window's pixel
   std::string error;      // what was wrong, for UsageError
 };
 

@@ -64,6 +64,8 @@ int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl) {
   PdfPrinter pdf;
   pdf.setOutputPath(QFile::decodeName(QByteArray::fromStdString(cl.output)));
   pdf.SetOrientation(cl.portrait ? kPortrait : kLandscape);
+  if (cl.whole) v.print.area = {PrintArea::WholeDrawing, 1};
+  if (cl.printScale > 0) v.print.area = {PrintArea::Scale, cl.printScale};
   pdf.BeginJob(v.files.PendingOpenPath);
   switch (printDrawing(v, window, pdf, cl.heading)) {
     case PrintOutcome::Printed:
@@ -140,6 +142,10 @@ int RunHeadless(const CommandLine& cl) {
   // The picture is the last full redraw's, which clears the image first: the elements drawn as
   // they are read (and by the redraw before --fit's) would only be wiped, so their pixels are
   // held back. Everything else they do (pen state, text measures, messages) happens as before.
+  if (cl.mode == CommandLine::Mode::Render) {
+    surface.setSmooth(cl.smooth);
+    if (cl.pixelRatio != 1) surface.resize(cl.width, cl.height, cl.pixelRatio);
+  }
   PixelGate window(surface);
   window.setOpen(false);
   if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;

@@ -46,7 +46,8 @@ void DrawingWidget::paintEvent(QPaintEvent*) {
 }
 
 void DrawingWidget::resizeEvent(QResizeEvent*) {
-  surface_.resize(width(), height());
+  // At the screen's device pixels: sharp on a HiDPI screen.
+  surface_.resize(width(), height(), devicePixelRatioF());
   if (onResized) onResized();
 }
 

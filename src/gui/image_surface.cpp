@@ -97,6 +97,8 @@ Colour FromQRgb(QRgb rgb) {
 
 ImageSurface::ImageSurface(int width, int height) : image_(NewPicture(width, height)) {
   image_.fill(Qt::white);
+  logicalWidth_ = image_.width();
+  logicalHeight_ = image_.height();
   takeBits();
 }
 
@@ -123,7 +125,7 @@ QPainter& ImageSurface::painter() {
     takeBits();
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, smooth_);
   }
   return *painter_;
 }
@@ -138,10 +140,34 @@ void ImageSurface::endPainting() {
 }
 
 void ImageSurface::resize(int width, int height) {
+  resize(width, height, ratio_);
+}
+
+void ImageSurface::resize(int width, int height, double ratio) {
   endPainting();
-  image_ = NewPicture(width, height);
+  ratio_ = ratio >= 1 && ratio <= 8 ? ratio : 1;
+  logicalWidth_ = std::max(width, 1);
+  logicalHeight_ = std::max(height, 1);
+  image_ = NewPicture(static_cast<int>(std::ceil(logicalWidth_ * ratio_)),
+                      static_cast<int>(std::ceil(logicalHeight_ * ratio_)));
+  // The painter then takes window pixels and draws texts and wide pens at device resolution.
+  image_.setDevicePixelRatio(ratio_);
   image_.fill(Qt::white);
   takeBits();
+}
+
+void ImageSurface::setSmooth(bool smooth) {
+  if (smooth == smooth_) return;
+  endPainting();
+  smooth_ = smooth;
+  // Fonts are made with or without antialiasing.
+  fonts_.clear();
+  lastEntry_ = nullptr;
+}
+
+int ImageSurface::Device(double x) const {
+  if (ratio_ == 1) return static_cast<int>(std::clamp(x, -2e9, 2e9));
+  return static_cast<int>(std::clamp(std::floor((x + 0.5) * ratio_), -2e9, 2e9));
 }
 
 void ImageSurface::Plot(int x, int y, QRgb pen) {
@@ -166,6 +192,11 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
     WideLine(x1, y1, x2, y2, pen);
     return;
   }
+  if (SmoothNow()) {
+    SmoothLine(x1, y1, x2, y2, pen);
+    return;
+  }
+  x1 = Device(x1), y1 = Device(y1), x2 = Device(x2), y2 = Device(y2);
   const int W = image_.width(), H = image_.height();
   // Very long segments are cut to a margin round the image first; what is drawn is the same.
   const long long span =
@@ -193,7 +224,9 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
     pattern = kDashDotPattern;
     patternSize = 4;
   }
-  int run = 0, left = pattern ? pattern[0] : 0;
+  // The pattern's runs are window pixels long.
+  const int stretch = std::max(1, static_cast<int>(std::lround(ratio_)));
+  int run = 0, left = pattern ? pattern[0] * stretch : 0;
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -202,7 +235,7 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
     if (!pattern || run % 2 == 0) Plot(x, y, pen);
     if (pattern && --left == 0) {
       run = (run + 1) % patternSize;
-      left = pattern[run];
+      left = pattern[run] * stretch;
     }
     const int e2 = 2 * err;
     if (e2 >= dy) {
@@ -216,19 +249,37 @@ void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
   }
 }
 
+void ImageSurface::SmoothLine(int x1, int y1, int x2, int y2, QRgb pen) {
+  QPainter& p = painter();
+  p.resetTransform();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QPen line(QColor(pen), 0, Qt::SolidLine, Qt::FlatCap);  // one device pixel
+  if (drawStyle_ == DrawStyle::Dot) line.setDashPattern({3 * ratio_, 3 * ratio_});
+  if (drawStyle_ == DrawStyle::DashDot)
+    line.setDashPattern({9 * ratio_, 6 * ratio_, 3 * ratio_, 6 * ratio_});
+  p.setPen(line);
+  painterColourSet_ = false;
+  p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
 void ImageSurface::WideLine(int x1, int y1, int x2, int y2, QRgb pen) {
   QPainter& p = painter();
   p.resetTransform();
+  p.setRenderHint(QPainter::Antialiasing, SmoothNow());
   p.setCompositionMode(CompositionFor(drawMode_));
   p.setPen(QPen(QColor(pen), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painterColourSet_ = false;
   p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+  p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void ImageSurface::Dot(int x, int y, QRgb pen) {
   // The disc i*i + j*j <= r*r, one row at a time and only over the image: a band pen is up to
   // 32767 pixels wide, a thousand million pixels if every one were tried.
-  const double r = drawWidth_ / 2.0;
+  x = Device(x), y = Device(y);
+  const double r = drawWidth_ * ratio_ / 2.0;
   const long long reach = static_cast<long long>(std::ceil(r));
   const long long top = std::max(-reach, -static_cast<long long>(y));
   const long long bottom = std::min(reach, static_cast<long long>(height_) - 1 - y);
@@ -248,7 +299,7 @@ void ImageSurface::Dot(int x, int y, QRgb pen) {
 void ImageSurface::PSet(int x, int y, Colour colour) {
   const QRgb pen = ToQRgb(colour);
   if (drawWidth_ <= 1) {
-    Plot(x, y, pen);
+    Plot(Device(x), Device(y), pen);
   } else {
     Dot(x, y, pen);
   }
@@ -256,6 +307,23 @@ void ImageSurface::PSet(int x, int y, Colour colour) {
 
 void ImageSurface::Circle(double cx, double cy, double radius, Colour colour) {
   const QRgb pen = ToQRgb(colour);
+  if (SmoothNow() && std::fabs(radius) < 1e6) {
+    QPainter& p = painter();
+    p.resetTransform();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(QColor(pen), 0));
+    p.setBrush(Qt::NoBrush);
+    painterColourSet_ = false;
+    p.drawEllipse(QPointF(cx + 0.5, cy + 0.5), std::fabs(radius), std::fabs(radius));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    return;
+  }
+  if (ratio_ != 1) {
+    cx = (cx + 0.5) * ratio_ - 0.5;
+    cy = (cy + 0.5) * ratio_ - 0.5;
+    radius *= ratio_;
+  }
   // A circle that cannot touch the image draws nothing (and its size could overflow below).
   const double reach = std::fabs(radius) + 1;
   if (!(cx + reach >= 0 && cx - reach < width_ && cy + reach >= 0 && cy - reach < height_)) return;
@@ -308,7 +376,7 @@ ImageSurface::FontEntry& ImageSurface::entryForKey(const LogFont& lf) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return *it->second;
   QFont base(FromCodePage(lf.face));
-  base.setStyleStrategy(QFont::NoAntialias);
+  base.setStyleStrategy(smooth_ ? QFont::PreferAntialias : QFont::NoAntialias);
   base.setHintingPreference(QFont::PreferFullHinting);
   const QFont f = SizedFont(base, lf);
   auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, QFontMetrics(f), {}, {}});

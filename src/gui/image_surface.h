@@ -1,5 +1,7 @@
-// The drawing window's persistent image: a Surface on a QImage (RGB32, no antialiasing) with
-// the picture box's raster modes, pen styles and end-pixel rule.
+// The drawing window's persistent image: a Surface on a QImage (RGB32, no antialiasing unless
+// smooth lines are chosen) with the picture box's raster modes, pen styles and end-pixel rule.
+// On a HiDPI screen the image has the screen's device pixels while every measure the drawing
+// routines see stays in window pixels.
 #pragma once
 
 #include <QFont>
@@ -25,11 +27,17 @@ class ImageSurface : public Surface {
   ImageSurface& operator=(const ImageSurface&) = delete;
 
   const QImage& image() const { return image_; }
-  // A new size keeps nothing of the picture: the caller redraws.
+  // A new size keeps nothing of the picture: the caller redraws. The size is in window pixels,
+  // `ratio` device pixels to each.
   void resize(int width, int height);
+  void resize(int width, int height, double ratio);
+  double pixelRatio() const { return ratio_; }
+  // Antialiased copy-pen lines, circles and texts; the not-xor figures stay exact.
+  void setSmooth(bool smooth);
+  bool smooth() const { return smooth_; }
 
-  int ScaleWidth() const override { return image_.width(); }
-  int ScaleHeight() const override { return image_.height(); }
+  int ScaleWidth() const override { return logicalWidth_; }
+  int ScaleHeight() const override { return logicalHeight_; }
   void SetDrawWidth(int width) override { drawWidth_ = width < 1 ? 1 : width; }
   int GetDrawWidth() const override { return drawWidth_; }
   void SetDrawStyle(DrawStyle style) override { drawStyle_ = style; }
@@ -73,6 +81,10 @@ class ImageSurface : public Surface {
   void endPainting();
   void takeBits();
 
+  // A window pixel's device pixel: the one at its centre.
+  int Device(double x) const;
+  bool SmoothNow() const { return smooth_ && drawMode_ == kCopyPen; }
+  void SmoothLine(int x1, int y1, int x2, int y2, QRgb pen);
   void Plot(int x, int y, QRgb pen);
   void WideLine(int x1, int y1, int x2, int y2, QRgb pen);
   void Dot(int x, int y, QRgb pen);
@@ -90,7 +102,10 @@ class ImageSurface : public Surface {
   bool painterColourSet_ = false;
   LogFont lastFont_;  // the last font looked up, and its entry
   FontEntry* lastEntry_ = nullptr;
-  int width_ = 1, height_ = 1;
+  int width_ = 1, height_ = 1;  // the image's device pixels
+  int logicalWidth_ = 1, logicalHeight_ = 1;
+  double ratio_ = 1;
+  bool smooth_ = false;
   // The pixels, written directly by the 1-pixel rasterisers; taken while no painter is open,
   // so the image is not shared and the painter writes to the same memory.
   uchar* bits_ = nullptr;

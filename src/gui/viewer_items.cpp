@@ -31,6 +31,7 @@
 #include "platform/atomic_file.h"
 #include "print/pdf_printer.h"
 #include "print/print_driver.h"
+#include "print/print_menu.h"
 #include "qt_ui.h"
 #include "settings/options.h"
 
@@ -83,6 +84,7 @@ ViewerItems::ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui)
     : QObject(&window), window_(window), v_(viewer), ui_(ui), watch_(this) {
   QMenu* file = window_.menu("mnuFile");
   QAction* recent = window_.action("mnuFRecentSep1");
+  Add(file, recent, "mnuFPrintPreview", "Print Pre&view...", &ViewerItems::PrintPreview);
   file->insertSeparator(recent);
   Add(file, recent, "mnuFSaveViewAs", "Save View &As...", &ViewerItems::SaveViewAs);
   Add(file, recent, "mnuFCopyPicture", "&Copy Picture", &ViewerItems::CopyPicture)
@@ -117,6 +119,14 @@ ViewerItems::ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui)
   live->setCheckable(true);
   connect(live, &QAction::toggled, this,
           [this](bool on) { SetOption("LivePan", on, v_.options.LivePan); });
+  QAction* smooth = Add(screen, nullptr, "mnuWSmoothLines", "Smooth &Lines", nullptr);
+  smooth->setCheckable(true);
+  connect(smooth, &QAction::toggled, this, [this](bool on) {
+    SetOption("SmoothLines", on, v_.options.SmoothLines);
+    window_.drawing().surface().setSmooth(on);
+    window_.Redraw();
+  });
+  window_.drawing().surface().setSmooth(v_.options.SmoothLines);
 
   QMenu* help = window_.menu("mnuHelp");
   Add(help, window_.action("mnuHWeb"), "mnuHManual", "&Manual", &ViewerItems::ShowManual)
@@ -171,6 +181,7 @@ void ViewerItems::Update() {
   check("mnuFReloadWhenChanged", v_.options.ReloadWhenChanged);
   check("mnuDAnalyseLog", v_.report.AnalyseLogOn);
   check("mnuWLivePan", v_.options.LivePan);
+  check("mnuWSmoothLines", v_.options.SmoothLines);
   // Only a drawing read from one file follows it; one added to with "No" does not.
   const bool follow = v_.options.ReloadWhenChanged && v_.files.ShownFiles.size() == 1;
   watch_.Watch(follow ? v_.files.ShownFiles.front() : std::string());
@@ -243,6 +254,10 @@ bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
   }
   ui_.SetStatusCaption((written ? " Saved " : " Could not write ") + path);
   return written;
+}
+
+void ViewerItems::PrintPreview() {
+  window_.printCommands().Preview();
 }
 
 void ViewerItems::CopyPicture() {

@@ -1,6 +1,6 @@
-// The viewer's own menu items beside the menu table's: Save View As, Copy Picture, Open
-// Captures Folder, Reload and the watch on the drawing's file, the analysis log, live pan,
-// the manual, and the key each command of the key table answers to.
+// The viewer's own menu items beside the menu table's: Print Preview, Save View As, Copy
+// Picture, Open Captures Folder, Reload and the watch on the drawing's file, the analysis log,
+// live pan, smooth lines, the manual, and the key each command of the key table answers to.
 #pragma once
 
 #include <QObject>
@@ -33,6 +33,7 @@ class ViewerItems : public QObject {
   void DrawingRead();
 
   // Commands.
+  void PrintPreview();
   void SaveViewAs();
   // The window's view written to `path` in `format`; the status line says what happened.
   bool SaveView(const std::string& path, ViewFormat format);

@@ -84,3 +84,37 @@ TEST(UsageText, NamesThumbnailAndItsSizes) {
 
 }  // namespace
 }  // namespace plenmar
+
+namespace plenmar {
+namespace {
+
+TEST(ParseCommandLine, PrintAreaAndRenderOptions) {
+  CommandLine whole = ParseCommandLine({"--print", "a.geo", "-o", "a.pdf", "--whole"});
+  ASSERT_EQ(whole.mode, CommandLine::Mode::Print) << whole.error;
+  EXPECT_TRUE(whole.whole);
+  CommandLine scaled = ParseCommandLine({"--print", "a.geo", "-o", "a.pdf", "--scale-print", "2"});
+  ASSERT_EQ(scaled.mode, CommandLine::Mode::Print) << scaled.error;
+  EXPECT_EQ(scaled.printScale, 2);
+  CommandLine render =
+      ParseCommandLine({"--render", "a.geo", "-o", "a.png", "--smooth", "--scale", "2"});
+  ASSERT_EQ(render.mode, CommandLine::Mode::Render) << render.error;
+  EXPECT_TRUE(render.smooth);
+  EXPECT_EQ(render.pixelRatio, 2);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"--print", "a.geo", "-o", "a.pdf", "--whole", "--scale-print", "2"},
+           {"--print", "a.geo", "-o", "a.pdf", "--scale-print", "0"},
+           {"--print", "a.geo", "-o", "a.pdf", "--scale-print", "x"},
+           {"--print", "a.geo", "-o", "a.pdf", "--scale-print"},
+           {"--render", "a.geo", "-o", "a.png", "--whole"},
+           {"--print", "a.geo", "-o", "a.pdf", "--smooth"},
+           {"--render", "a.geo", "-o", "a.png", "--scale", "9"},
+           {"--render", "a.geo", "-o", "a.png", "--scale", "0.5"},
+           {"a.geo", "--smooth"}}) {
+    const CommandLine cl = ParseCommandLine(bad);
+    EXPECT_EQ(cl.mode, CommandLine::Mode::UsageError) << bad.back();
+    EXPECT_FALSE(cl.error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace plenmar

@@ -80,6 +80,57 @@ python3 "$work/ink.py" "$work/plain-1.pgm" >"$work/ink" || fail "ink: $(cat "$wo
 # Lines stay lines and texts stay text: the page holds no picture.
 grep -qa "/Subtype */Image" "$work/plain.pdf" && fail "the page holds a picture"
 
+# Print areas. A 100-unit line at the window's centre, the window showing 20 units across:
+# at 1:1 it is 100 mm long on paper, at 1:2 50 mm; "whole" puts every part of a drawing far
+# larger than the window on the page.
+printf '%s\r\n' "WINDOW##,-10,10,-10,10,400,300,40,0,0,0,1" "LINE,-50,0,0,50,0,0,0,0" \
+  "LINE,-400,-300,0,400,300,0,0,0" >"$work/scale.geo"
+cat >"$work/span.py" <<'PY'
+import sys
+# The dark pixels' extent, in millimetres at the rendering's resolution (dots per inch).
+data = open(sys.argv[1], "rb").read()
+magic, size, depth, pixels = data.split(b"\n", 3)
+w, h = map(int, size.split())
+dpi = float(sys.argv[2])
+row = int(sys.argv[3]) if len(sys.argv) > 3 else None
+xs, ys = [], []
+for y in range(h) if row is None else [row]:
+    line = pixels[y * w:(y + 1) * w]
+    for x in range(w):
+        if line[x] < 128:
+            xs.append(x)
+            ys.append(y)
+if not xs:
+    print("none")
+    sys.exit(1)
+mm = 25.4 / dpi
+print(f"{(max(xs) - min(xs) + 1) * mm:.2f} {(max(ys) - min(ys) + 1) * mm:.2f} "
+      f"{min(xs)} {max(xs)} {min(ys)} {max(ys)} {w} {h}")
+PY
+for n in 1 2; do
+  printf '%s\r\n' "WINDOW##,-10,10,-10,10,400,300,40,0,0,0,1" "LINE,-50,0,0,50,0,0,0,0" \
+    >"$work/line.geo"
+  expect_rc 0 "scale 1:$n" "$bin" --print "$work/line.geo" -o "$work/scale$n.pdf" --no-heading \
+    --scale-print "$n"
+  pdftoppm -gray -r 254 "$work/scale$n.pdf" "$work/scale$n"
+  read -r long _ <<<"$(python3 "$work/span.py" "$work/scale$n-1.pgm" 254)"
+  python3 -c "import sys; sys.exit(0 if abs($long - 100 / $n) <= 0.5 else 1)" ||
+    fail "1:$n: the 100-unit line is $long mm on paper, not $((100 / n)) mm"
+done
+expect_rc 0 "whole" "$bin" --print "$work/scale.geo" -o "$work/whole.pdf" --no-heading --whole
+pdftoppm -gray -r 72 "$work/whole.pdf" "$work/whole"
+read -r _ _ x0 x1 y0 y1 w h <<<"$(python3 "$work/span.py" "$work/whole-1.pgm" 72)"
+# The diagonal spans the page between its quarter-inch margins (18 points), and is not cut.
+python3 -c "import sys; sys.exit(0 if $x0 >= 16 and $x1 <= $w - 16 and $y0 >= 16 and
+  $y1 <= $h - 16 and ($x1 - $x0 > 0.8 * ($w - 36) or $y1 - $y0 > 0.8 * ($h - 36)) else 1)" ||
+  fail "whole: the drawing spans x $x0..$x1, y $y0..$y1 of a $w x $h page"
+expect_rc 0 "window framing" "$bin" --print "$work/scale.geo" -o "$work/framed.pdf" --no-heading
+pdftoppm -gray -r 72 "$work/framed.pdf" "$work/framed"
+read -r _ _ fx0 fx1 _ _ _ _ <<<"$(python3 "$work/span.py" "$work/framed-1.pgm" 72)"
+[ "$fx1" -gt $((x1 + 0)) ] || [ "$fx0" -lt "$x0" ] || fail "the window's framing equals the whole drawing"
+expect_rc 2 "whole and scale" "$bin" --print "$work/scale.geo" -o "$work/x.pdf" --whole \
+  --scale-print 2
+
 # Bad output paths: a clear message, exit 1, and no file claiming to be the print.
 mkdir "$work/locked" && chmod a-w "$work/locked"
 if [ ! -w "$work/locked" ]; then

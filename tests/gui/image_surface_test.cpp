@@ -1,6 +1,7 @@
 // Tests of the window's image surface: raster modes, the end-pixel rule, pen styles and fonts,
 // by probing pixels.
 #include <QFontInfo>
+#include <QSet>
 #include <QtTest>
 
 #include "app/viewer.h"
@@ -184,6 +185,89 @@ class ImageSurfaceTest : public QObject {
     QCOMPARE(Px(s, 60, 31), Q(192, 192, 192));  // the background below it
     QCOMPARE(Px(s, 100, 40), Q(63, 63, 63));    // the y axis, not-xor black over grey
     QCOMPARE(Px(s, 103, 53), Q(63, 63, 63));    // the origin circle, below right
+  }
+
+  // At two device pixels to the window pixel: the measures stay in window pixels, a thin line
+  // is one device pixel wide, pens and texts twice as large.
+  void aHiDpiImageDrawsAtDevicePixels() {
+    ImageSurface s(1, 1);
+    s.resize(60, 40, 2);
+    QCOMPARE(s.ScaleWidth(), 60);
+    QCOMPARE(s.ScaleHeight(), 40);
+    QCOMPARE(s.image().size(), QSize(120, 80));
+    s.Clear(kGrey);
+    s.Line(10, 10, 30, 10, kRed);
+    // The window pixel (10, 10) has the device pixel (21, 21) at its centre.
+    QCOMPARE(Px(s, 21, 21), Q(255, 0, 0));
+    QCOMPARE(Px(s, 40, 21), Q(255, 0, 0));
+    QCOMPARE(Px(s, 21, 20), Q(192, 192, 192));
+    QCOMPARE(Px(s, 21, 22), Q(192, 192, 192));
+    // Not-xor figures still take themselves away.
+    const QImage before = s.image().copy();
+    s.SetDrawMode(kNotXorPen);
+    s.Line(5, 5, 50, 30, kRed);
+    s.Circle(30, 20, 8, kRed);
+    s.Line(5, 5, 50, 30, kRed);
+    s.Circle(30, 20, 8, kRed);
+    QCOMPARE(s.image(), before);
+    s.SetDrawMode(kCopyPen);
+    // A pen three window pixels wide is six device pixels wide.
+    s.SetDrawWidth(3);
+    s.Line(10, 30, 50, 30, kRed);
+    int thick = 0;
+    for (int y = 50; y < 70; ++y)
+      if (Px(s, 60, y) == Q(255, 0, 0)) ++thick;
+    QVERIFY2(thick >= 5 && thick <= 7, qPrintable(QString::number(thick)));
+  }
+
+  void aTextAtTwiceTheDevicePixelsIsTwiceAsTall() {
+    LogFont font;
+    font.face = "Liberation Sans";
+    font.height = -12;
+    auto inkHeight = [&](double ratio) {
+      ImageSurface s(1, 1);
+      s.resize(80, 30, ratio);
+      s.Clear(kGrey);
+      s.TextOut(5, 5, "Hg", font, kRed);
+      int top = -1, bottom = -1;
+      for (int y = 0; y < s.image().height(); ++y)
+        for (int x = 0; x < s.image().width(); ++x)
+          if (Px(s, x, y) != Q(192, 192, 192)) {
+            if (top < 0) top = y;
+            bottom = y;
+          }
+      return bottom - top + 1;
+    };
+    ImageSurface hi(1, 1);
+    hi.resize(80, 30, 2);
+    QCOMPARE(hi.MeasureText("Hg", font).cy, ImageSurface(80, 30).MeasureText("Hg", font).cy);
+    const int one = inkHeight(1), two = inkHeight(2);
+    QVERIFY2(two >= 2 * one - 2 && two <= 2 * one + 2,
+             qPrintable(QString("%1 and %2").arg(one).arg(two)));
+  }
+
+  // Smooth lines blend their edges; the exact pens (not-xor) stay exact.
+  void smoothLinesAreAntialiasedButNotXorStaysExact() {
+    auto colours = [](bool smooth) {
+      ImageSurface s(60, 40);
+      s.setSmooth(smooth);
+      s.Clear(Rgb(255, 255, 255));
+      s.Line(2, 3, 55, 35, Rgb(0, 0, 0));
+      QSet<QRgb> seen;
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) seen.insert(Px(s, x, y));
+      return seen.size();
+    };
+    QCOMPARE(colours(false), 2);
+    QVERIFY(colours(true) > 2);
+    ImageSurface s(60, 40);
+    s.setSmooth(true);
+    s.Clear(kGrey);
+    const QImage before = s.image().copy();
+    s.SetDrawMode(kNotXorPen);
+    s.Line(2, 3, 55, 35, kRed);
+    s.Line(2, 3, 55, 35, kRed);
+    QCOMPARE(s.image(), before);
   }
 };
 

@@ -127,6 +127,39 @@ class PrintersDialogTest : public QObject {
     s.printers.ShowPrinterDialog();
   }
 
+  // The print area: a typed scale picks "Scale 1:", a wrong one keeps the dialog open, and the
+  // choice is there at the next showing.
+  void thePrintAreaIsChosenCheckedAndKept() {
+    Scene s;
+    auto* scale = s.dialog().findChild<QLineEdit*>("txtScale");
+    auto* atScale = s.dialog().findChild<QRadioButton*>("optAreaScale");
+    QVERIFY(scale != nullptr && atScale != nullptr);
+    WhenModal([&](QWidget*) {
+      QVERIFY(s.dialog().findChild<QRadioButton*>("optAreaWindow")->isChecked());
+      scale->clear();
+      QTest::keyClicks(scale, "0");
+      QVERIFY(atScale->isChecked());
+      WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });  // the message
+      s.dialog().okButton()->click();
+      QVERIFY(s.dialog().isVisible());
+      scale->clear();
+      QTest::keyClicks(scale, "2");
+      s.dialog().okButton()->click();
+    });
+    s.printers.ShowPrinterDialog();
+    QCOMPARE(int(s.v.print.DialogAnswer), int(kAnswerYes));
+    QCOMPARE(int(s.v.print.area.area), int(PrintArea::Scale));
+    QCOMPARE(s.v.print.area.scale, 2.0);
+    WhenModal([&](QWidget*) {
+      QVERIFY(atScale->isChecked());
+      QCOMPARE(scale->text(), QString("2"));
+      s.dialog().findChild<QRadioButton*>("optAreaWhole")->click();
+      s.dialog().okButton()->click();
+    });
+    s.printers.ShowPrinterDialog();
+    QCOMPARE(int(s.v.print.area.area), int(PrintArea::WholeDrawing));
+  }
+
   // "Select Prin…Orientation": the dialog was narrower than its caption.
   void theDialogIsWideEnoughForItsTitle() {
     Scene s;

@@ -1,6 +1,7 @@
 // The print command and the print of one page.
 #include "print/print_driver.h"
 
+#include <cmath>
 #include <string>
 
 #include "print/print_context.h"
@@ -10,6 +11,7 @@
 #include "text/status_line.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
+#include "view/zoom.h"
 
 namespace plenmar {
 
@@ -128,6 +130,24 @@ PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& pla
   return printDrawing(v, screen, *printer, v.print.dialog.header);
 }
 
+namespace {
+
+// "Whole drawing": the view Zoom Fit would give on a window of the page's shape, so the
+// drawing's extents fill the page; the window itself is not redrawn.
+void FitWholeDrawing(PrintContext& v, Surface& screen, const Printer& printer) {
+  computeExtents(v, screen);
+  ViewState& view = v.view;
+  if (printer.ScaleWidth() > 0 && printer.ScaleHeight() > 0) {
+    view.viewHeight = static_cast<int32_t>(std::lround(
+        static_cast<double>(view.viewWidth) * printer.ScaleHeight() / printer.ScaleWidth()));
+    if (view.viewHeight < 1) view.viewHeight = 1;
+  }
+  DrawingExtentsBox& e = view.DrawingExtents;
+  fitToBox(view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
+}
+
+}  // namespace
+
 PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading) {
   if (v.draw.RedrawBusy || v.print.Running) return PrintOutcome::Refused;
   if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;
@@ -140,9 +160,16 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
   v.draw.PrintLineWidth = v.options.PrintLineWidth;
   v.view.printing = true;
   printer.SetFontName(v.fonts.ScreenFontName);
-  const PrintMapping map = MapWindowToPage(
-      v.view.viewWidth, v.view.viewHeight, printer.ScaleWidth(), printer.ScaleHeight(), heading,
-      v.options.PrinterFitModifier, v.options.PrinterOffsetX, v.options.PrinterOffsetY);
+  const PrintAreaChoice area = v.print.area;
+  if (area.area == PrintArea::WholeDrawing) FitWholeDrawing(v, screen, printer);
+  const bool atScale = area.area == PrintArea::Scale && area.scale > 0;
+  const PrintMapping map =
+      atScale ? MapScaleToPage(v.view, printer.ScaleWidth(), printer.ScaleHeight(), heading,
+                               TwipsPerUnitAt(area.scale), v.options.PrinterOffsetX,
+                               v.options.PrinterOffsetY)
+              : MapWindowToPage(v.view.viewWidth, v.view.viewHeight, printer.ScaleWidth(),
+                                printer.ScaleHeight(), heading, v.options.PrinterFitModifier,
+                                v.options.PrinterOffsetX, v.options.PrinterOffsetY);
 
   // The heading, or a single space: either starts the page.
   job.pageStarted = true;
@@ -159,7 +186,11 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
   }
   if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
 
-  ApplyPrintMapping(v.view, map);
+  if (atScale) {
+    ApplyScaleMapping(v.view, map);
+  } else {
+    ApplyPrintMapping(v.view, map);
+  }
   printer.SetDrawWidth(v.draw.PrintLineWidth);
   v.draw.RedrawBusy = true;
   v.print.Running = true;

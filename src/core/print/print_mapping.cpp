@@ -38,6 +38,30 @@ PrintMapping MapWindowToPage(int32_t W0, int32_t H0, int32_t pageWidth, int32_t 
   return m;
 }
 
+PrintMapping MapScaleToPage(const ViewState& window, int32_t pageWidth, int32_t pageHeight,
+                            bool heading, double scale, double offsetX, double offsetY) {
+  const WindowView& w = window.cur();
+  const double cx = (window.viewWidth / 2.0 - w.originX) / w.scale;
+  const double cy = (w.originY - window.viewHeight / 2.0) / w.scale;
+  PrintMapping m;
+  m.q = scale;
+  m.heading = heading;
+  m.viewWidth = pageWidth;
+  m.viewHeight = pageHeight;
+  m.ox = pageWidth / 2.0 - cx * scale + offsetX;
+  m.oy = pageHeight / 2.0 + cy * scale + offsetY;
+  return m;
+}
+
+void ApplyScaleMapping(ViewState& view, const PrintMapping& m) {
+  WindowView& w = view.cur();
+  w.scale = static_cast<float>(m.q);
+  w.originX = m.ox;
+  w.originY = m.oy;
+  view.viewWidth = m.viewWidth;
+  view.viewHeight = m.viewHeight;
+}
+
 void ApplyPrintMapping(ViewState& view, const PrintMapping& m) {
   WindowView& w = view.cur();
   if (m.heading) {

@@ -26,6 +26,17 @@ inline constexpr double kHeadingShrink = 0.97;
 PrintMapping MapWindowToPage(int32_t W0, int32_t H0, int32_t pageWidth, int32_t pageHeight,
                              bool heading, double fit, double offsetX, double offsetY);
 
+// Scale 1:N: the page's view with `scale` page twips per drawing unit (1440 / 25.4 / N), the
+// drawing point at the window's centre at the page's centre, then the offsets.
+PrintMapping MapScaleToPage(const ViewState& window, int32_t pageWidth, int32_t pageHeight,
+                            bool heading, double scale, double offsetX, double offsetY);
+void ApplyScaleMapping(ViewState& view, const PrintMapping& m);
+
+// Twips on paper per drawing unit at 1:N, drawing units being millimetres.
+inline double TwipsPerUnitAt(double n) {
+  return 1440.0 / 25.4 / n;
+}
+
 // The current window's view drawn on the page; the caller keeps a copy to restore.
 void ApplyPrintMapping(ViewState& view, const PrintMapping& m);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/number_entry.h"
+#include "platform/c_locale.h"
 #include "platform/numeric_text.h"
 #include "print/print_context.h"
 #include "settings/options.h"
@@ -48,6 +49,19 @@ void PrinterDialogLoad(PrintContext& v, PrinterPlatform& platform) {
 
   if (auto n = StrictNumber(v.user.Read(kUserApp, kSection, "PrinterOrinetation")))
     d.portrait = *n != 0;
+  LoadPrintArea(v);
+}
+
+void LoadPrintArea(PrintContext& v) {
+  PrintAreaChoice& a = v.print.area;
+  if (auto n = StrictNumber(v.user.Read(kUserApp, kViewerSection, kPrintAreaKey));
+      n && *n >= 0 && *n <= 2)
+    a.area = static_cast<PrintArea>(static_cast<int>(*n));
+  if (auto n = StrictNumber(v.user.Read(kUserApp, kViewerSection, kPrintScaleKey));
+      n && *n > 0 && *n <= kMaxPrintScale)
+    a.scale = *n;
+  v.print.dialog.area = a;
+  v.print.dialog.scaleText = FormatC("%.6g", a.scale);
 }
 
 void PrinterDialogActivate(PrintContext& v) {
@@ -60,6 +74,17 @@ void PrinterDialogOk(PrintContext& v, Surface& screen) {
       v.ui, v.status, v.Messages, v.GeometryErrorText, v.AnalyseValues, [&v, &screen] {
         removeHighlights(v, screen);
       }};
+  // The scale is checked first: a wrong one keeps the dialog open with nothing changed.
+  if (d.area.area == PrintArea::Scale) {
+    const std::optional<double> n = StrictNumber(d.scaleText);
+    if (!n || !(*n > 0) || *n > kMaxPrintScale) {
+      v.ui.ShowMessage("The scale 1:" + d.scaleText + " cannot be printed: N must be a number " +
+                           "above 0 and at most 100000.",
+                       "Print Area", MessageIcon::Exclamation, MessageButtons::Ok);
+      return;
+    }
+    d.area.scale = *n;
+  }
   std::string text = d.copies;
   const double value = EvaluateNumber(ctx, text);
   int copies = 1;
@@ -74,6 +99,10 @@ void PrinterDialogOk(PrintContext& v, Surface& screen) {
     v.user.Write(kUserApp, kSection, "PrinterName", v.print.PrinterName);
   }
   v.user.Write(kUserApp, kSection, "PrinterOrinetation", d.portrait ? "-1" : "0");
+  v.print.area = d.area;
+  v.user.Write(kUserApp, kViewerSection, kPrintAreaKey,
+               std::to_string(static_cast<int>(d.area.area)));
+  v.user.Write(kUserApp, kViewerSection, kPrintScaleKey, FormatC("%.6g", d.area.scale));
   v.ui.ProcessEvents();
   v.print.DialogAnswer = kAnswerYes;
 }

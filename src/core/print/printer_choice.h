@@ -20,6 +20,12 @@ void PrinterDialogLoad(PrintContext& v, PrinterPlatform& platform);
 // Every showing starts as a Cancel until OK is pressed.
 void PrinterDialogActivate(PrintContext& v);
 
+// The print area kept in the per-user store, and the scale's sane range.
+inline constexpr const char* kPrintAreaKey = "PrintArea";
+inline constexpr const char* kPrintScaleKey = "PrintScale";
+inline constexpr double kMaxPrintScale = 100000;
+void LoadPrintArea(PrintContext& v);
+
 // Reads the copies (1..99), makes the chosen printer the program's printer, stores the choice.
 // A copies text that is no number is reported, and a pending pick on `screen` ended.
 void PrinterDialogOk(PrintContext& v, Surface& screen);

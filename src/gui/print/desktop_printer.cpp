@@ -12,44 +12,67 @@
 namespace plenmar {
 
 DesktopPrinter::DesktopPrinter(const QPrinterInfo& info)
-    : printer_(info, QPrinter::HighResolution) {}
+    : own_(std::make_unique<QPrinter>(info, QPrinter::HighResolution)), printer_(own_.get()) {}
+
+DesktopPrinter::DesktopPrinter(QPrinter& target, const QPageLayout& layout, int resolution,
+                               std::string name, int colorMode)
+    : printer_(&target),
+      previewLayout_(layout),
+      previewResolution_(resolution),
+      previewName_(std::move(name)),
+      previewColorMode_(colorMode) {
+  printer_->setPageLayout(layout);
+}
 
 std::string DesktopPrinter::DeviceName() const {
-  return ToCodePage(printer_.printerName());
+  return previewName_.empty() ? ToCodePage(printer_->printerName()) : previewName_;
+}
+
+int DesktopPrinter::ColorMode() const {
+  if (!own_) return previewColorMode_;
+  return printer_->colorMode() == QPrinter::Color ? 2 : 1;
+}
+
+QPageLayout DesktopPrinter::Layout() const {
+  return previewLayout_ ? *previewLayout_ : printer_->pageLayout();
+}
+
+int DesktopPrinter::Resolution() const {
+  return previewResolution_ > 0 ? previewResolution_ : printer_->resolution();
 }
 
 int DesktopPrinter::Orientation() const {
-  return printer_.pageLayout().orientation() == QPageLayout::Portrait ? kPortrait : kLandscape;
+  return printer_->pageLayout().orientation() == QPageLayout::Portrait ? kPortrait : kLandscape;
 }
 
 void DesktopPrinter::SetOrientation(int orientation) {
-  printer_.setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait
-                                                       : QPageLayout::Landscape);
+  printer_->setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait
+                                                        : QPageLayout::Landscape);
 }
 
 bool DesktopPrinter::BeginJob(const std::string& drawingPath) {
   ResetJob();
   const QFileInfo drawing(QFile::decodeName(QByteArray::fromStdString(drawingPath)));
-  printer_.setDocName(drawing.fileName().isEmpty() ? QString("Plenmar View") : drawing.fileName());
+  printer_->setDocName(drawing.fileName().isEmpty() ? QString("Plenmar View") : drawing.fileName());
   return true;
 }
 
 std::string DesktopPrinter::Failure() const {
   std::string failure = PrinterBase::Failure();
-  if (failure.empty() && printer_.printerState() == QPrinter::Error)
+  if (failure.empty() && printer_->printerState() == QPrinter::Error)
     failure = "The printer " + DeviceName() + " reported an error.";
   return failure;
 }
 
 bool DesktopPrinter::FinishDevice() {
-  if (printer_.printerState() != QPrinter::Error) return true;
-  Fail(QString("The printer %1 reported an error.").arg(printer_.printerName()));
+  if (printer_->printerState() != QPrinter::Error) return true;
+  Fail(QString("The printer %1 reported an error.").arg(printer_->printerName()));
   return false;
 }
 
 void DesktopPrinter::AbandonDevice(bool painting) {
   // Aborting needs the job still open; the painter ends after it.
-  if (painting) printer_.abort();
+  if (painting) printer_->abort();
   if (painter_.isActive()) painter_.end();
 }
 
@@ -64,7 +87,7 @@ QPainter* DesktopPrinter::Painter() {
   if (painter_.isActive()) return &painter_;
   if (opened_ || !JobFailure().empty()) return nullptr;
   opened_ = true;
-  if (!painter_.begin(&printer_)) {
+  if (!painter_.begin(printer_)) {
     Fail(QString("The page could not be started on %1.").arg(FromCodePage(DeviceName())));
     AbandonDevice(false);
     return nullptr;

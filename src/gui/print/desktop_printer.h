@@ -8,6 +8,9 @@
 #include <QPolygonF>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "print/printer_base.h"
 
@@ -16,13 +19,17 @@ namespace plenmar {
 class DesktopPrinter : public PrinterBase {
  public:
   explicit DesktopPrinter(const QPrinterInfo& info);
+  // A print preview's page: drawn on `target` with the layout, resolution, name and colours of
+  // the printer previewed, so the page is the one that printer gets.
+  DesktopPrinter(QPrinter& target, const QPageLayout& layout, int resolution, std::string name,
+                 int colorMode);
 
   std::string DeviceName() const override;
   int Orientation() const override;
   void SetOrientation(int orientation) override;
-  int Copies() const override { return printer_.copyCount(); }
-  void SetCopies(int copies) override { printer_.setCopyCount(copies); }
-  int ColorMode() const override { return printer_.colorMode() == QPrinter::Color ? 2 : 1; }
+  int Copies() const override { return printer_->copyCount(); }
+  void SetCopies(int copies) override { printer_->setCopyCount(copies); }
+  int ColorMode() const override;
   // Names the job after the drawing; a desktop printer asks nothing more.
   bool BeginJob(const std::string& drawingPath) override;
   // The printer's own error state counts as a failure too.
@@ -38,11 +45,12 @@ class DesktopPrinter : public PrinterBase {
   void KillDoc() override;
 
   // For Printer Setup, whose choices stay with this printer for the run.
-  QPrinter& qprinter() { return printer_; }
+  QPrinter& qprinter() { return *printer_; }
 
  protected:
-  QPageLayout Layout() const override { return printer_.pageLayout(); }
-  int Resolution() const override { return printer_.resolution(); }
+  QPageLayout Layout() const override;
+  int Resolution() const override;
+  int DeviceResolution() const override { return printer_->resolution(); }
   void ResetJob() override;
 
  private:
@@ -57,7 +65,12 @@ class DesktopPrinter : public PrinterBase {
   // path rather than a path per chord.
   void FlushPath();
 
-  QPrinter printer_;
+  std::unique_ptr<QPrinter> own_;  // none for a preview, which draws on the preview's printer
+  QPrinter* printer_;
+  std::optional<QPageLayout> previewLayout_;
+  int previewResolution_ = 0;
+  std::string previewName_;
+  int previewColorMode_ = 2;
   QPainter painter_;
   bool opened_ = false;  // the painter was begun for this job (or failed to)
   QPen pen_;

@@ -8,6 +8,7 @@
 #include "drawing_widget.h"
 #include "interact/cancel_command.h"
 #include "print/print_driver.h"
+#include "print/print_preview.h"
 
 namespace plenmar {
 
@@ -21,6 +22,23 @@ void PrintCommands::Print() {
   if (v_.print.Running || v_.draw.RedrawBusy) return;
   qApp->installEventFilter(this);
   printCommand(v_, drawing_.surface(), printers_);
+  qApp->removeEventFilter(this);
+  drawing_.update();
+}
+
+void PrintCommands::Preview() {
+  if (v_.print.Running || v_.draw.RedrawBusy) return;
+  PrintPreviewDialog preview(v_, drawing_, *this, drawing_.window());
+  if (!preview.Prepare()) return;
+  preview.exec();
+}
+
+void PrintCommands::PrintOn(Printer& printer) {
+  if (v_.print.Running || v_.draw.RedrawBusy) return;
+  printer.SetCopies(v_.print.Copies);
+  if (!printer.BeginJob(v_.files.PendingOpenPath)) return;
+  qApp->installEventFilter(this);
+  printDrawing(v_, drawing_.surface(), printer, v_.print.dialog.header);
   qApp->removeEventFilter(this);
   drawing_.update();
 }

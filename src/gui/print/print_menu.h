@@ -19,6 +19,10 @@ class PrintCommands : public QObject {
 
   void Print();
   void PrinterSetup();
+  // File, Print Preview: the chosen printer's page, printed from there or closed.
+  void Preview();
+  // The page straight to `printer`, as chosen already (the preview's Print).
+  void PrintOn(Printer& printer);
   QtPrinters& printers() { return printers_; }
 
  protected:

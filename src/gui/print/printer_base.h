@@ -41,6 +41,10 @@ class PrinterBase : public Printer {
   void SetCurrentX(double twips) override { currentX_ = twips; }
   std::string Failure() const override { return failure_; }
 
+  // The page and the dots per inch the drawing routines see, for a preview of this printer.
+  QPageLayout PageLayout() const { return Layout(); }
+  int DotsPerInch() const { return Resolution(); }
+
   // The heading's size: 10 points.
   static constexpr double kHeadingPoints = 10;
 

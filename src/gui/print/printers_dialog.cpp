@@ -68,6 +68,25 @@ PrintersDialog::PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surfac
   header_->setObjectName("chkPrintHeader");
   grid->addWidget(header_, 3, 0, 1, 3);
 
+  // What goes on the page; the viewer's own choice beside the printer's.
+  auto* area = new QGroupBox("Print area", this);
+  area->setObjectName("fraPrintArea");
+  auto* areaGrid = new QGridLayout(area);
+  areaWindow_ = new QRadioButton("Window", area);
+  areaWindow_->setObjectName("optAreaWindow");
+  areaWhole_ = new QRadioButton("Whole drawing", area);
+  areaWhole_->setObjectName("optAreaWhole");
+  areaScale_ = new QRadioButton("Scale 1:", area);
+  areaScale_->setObjectName("optAreaScale");
+  scale_ = new QLineEdit(area);
+  scale_->setObjectName("txtScale");
+  scale_->setMaximumWidth(ToPixels(900));
+  areaGrid->addWidget(areaWindow_, 0, 0, 1, 2);
+  areaGrid->addWidget(areaWhole_, 1, 0, 1, 2);
+  areaGrid->addWidget(areaScale_, 2, 0);
+  areaGrid->addWidget(scale_, 2, 1);
+  connect(scale_, &QLineEdit::textEdited, this, [this] { areaScale_->setChecked(true); });
+
   ok_ = new QPushButton("OK", this);
   ok_->setObjectName("Command3D1");
   ok_->setToolTip("Ok");
@@ -82,6 +101,7 @@ PrintersDialog::PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surfac
   auto* layout = new QVBoxLayout(this);
   layout->addStrut(TitleWidth(*this));  // the title bar shows the whole caption
   layout->addWidget(frame);
+  layout->addWidget(area);
   layout->addLayout(buttons);
 
   connect(ok_, &QPushButton::clicked, this, [this] { ok(); });
@@ -105,6 +125,10 @@ void PrintersDialog::ShowState() {
   landscape_->setChecked(!d.portrait);
   copies_->setText(FromCodePage(d.copies));
   header_->setChecked(d.header);
+  areaWindow_->setChecked(d.area.area == PrintArea::Window);
+  areaWhole_->setChecked(d.area.area == PrintArea::WholeDrawing);
+  areaScale_->setChecked(d.area.area == PrintArea::Scale);
+  scale_->setText(QString::fromStdString(d.scaleText));
 }
 
 void PrintersDialog::TakeState() {
@@ -113,6 +137,10 @@ void PrintersDialog::TakeState() {
   d.portrait = portrait_->isChecked();
   d.copies = ToCodePage(copies_->text());
   d.header = header_->isChecked();
+  d.area.area = areaWhole_->isChecked()   ? PrintArea::WholeDrawing
+                : areaScale_->isChecked() ? PrintArea::Scale
+                                          : PrintArea::Window;
+  d.scaleText = scale_->text().trimmed().toStdString();
 }
 
 void PrintersDialog::showEvent(QShowEvent* event) {
@@ -150,6 +178,7 @@ void PrintersDialog::ok() {
   TakeState();
   PrinterDialogOk(v_, screen_);
   copies_->setText(FromCodePage(v_.print.dialog.copies));
+  if (v_.print.DialogAnswer != kAnswerYes) return;  // a scale that cannot be printed
   SavePlace();
   accept();
 }

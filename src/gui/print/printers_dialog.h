@@ -58,6 +58,10 @@ class PrintersDialog : public QDialog {
   QLineEdit* copies_ = nullptr;
   QToolButton* spinUp_ = nullptr;
   QToolButton* spinDown_ = nullptr;
+  QRadioButton* areaWindow_ = nullptr;
+  QRadioButton* areaWhole_ = nullptr;
+  QRadioButton* areaScale_ = nullptr;
+  QLineEdit* scale_ = nullptr;
   QCheckBox* header_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;

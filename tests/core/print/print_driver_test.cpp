@@ -473,3 +473,50 @@ TEST(PrintCommand, NoPrinterAtAllSaysSo) {
 
 }  // namespace
 }  // namespace plenmar::test
+
+namespace plenmar::test {
+namespace {
+
+// "Whole drawing": a drawing far larger than the window goes on the page whole.
+TEST(PrintArea, TheWholeDrawingFillsThePage) {
+  PrintFixture f;
+  // At scale 2 the window shows x from -50 to 350: the line runs far beyond both sides.
+  f.Add(kLine, {0, -2000, -900, 0, 3000, 1200, 0});
+  f.v.print.area = {PrintArea::WholeDrawing, 1};
+  ASSERT_EQ(printDrawing(f.v, f.surface, f.printer, false), PrintOutcome::Printed);
+  int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
+  for (const Call& c : f.Lines()) {
+    minX = std::min({minX, c.x1, c.x2}), maxX = std::max({maxX, c.x1, c.x2});
+    minY = std::min({minY, c.y1, c.y2}), maxY = std::max({maxY, c.y1, c.y2});
+  }
+  ASSERT_FALSE(f.Lines().empty());
+  EXPECT_GE(minX, 0);
+  EXPECT_LE(maxX, 11000);
+  EXPECT_GE(minY, 0);
+  EXPECT_LE(maxY, 15000);
+  EXPECT_GT(maxX - minX, 11000 * 0.8) << "fitted, not merely shrunk somewhere";
+  EXPECT_EQ(f.v.view.cur().scale, 2) << "the window keeps its own view";
+}
+
+// "Scale 1:N": drawing units are millimetres on paper, the window's centre at the page's.
+TEST(PrintArea, AtScaleAUnitIsAMillimetreOverN) {
+  struct Case {
+    double n;
+    double twipsFor100;
+  };
+  for (const Case c : {Case{1, 100 * 1440 / 25.4}, Case{2, 50 * 1440 / 25.4}}) {
+    PrintFixture f;
+    // The window's centre (400, 300) is the drawing point (150, 0).
+    f.Add(kLine, {0, 100, 0, 0, 200, 0, 0});
+    f.v.print.area = {PrintArea::Scale, c.n};
+    ASSERT_EQ(printDrawing(f.v, f.surface, f.printer, false), PrintOutcome::Printed);
+    ASSERT_EQ(f.Lines().size(), 1u);
+    const Call line = f.Lines()[0];
+    EXPECT_NEAR(line.x2 - line.x1, c.twipsFor100, 1.0) << c.n;
+    EXPECT_NEAR((line.x1 + line.x2) / 2.0, 11000 / 2.0, 1.0) << "centred on the page";
+    EXPECT_NEAR(line.y1, 15000 / 2.0, 1.0);
+  }
+}
+
+}  // namespace
+}  // namespace plenmar::test

@@ -188,3 +188,38 @@ TEST(CurrentPrinterName, FallsBackToTheDefaultThenThePdfPrinter) {
 
 }  // namespace
 }  // namespace plenmar::test
+
+namespace plenmar::test {
+namespace {
+
+// The print area is remembered; a scale that cannot be printed keeps the dialog open.
+TEST(PrinterDialog, ThePrintAreaIsCheckedKeptAndReadBack) {
+  DialogFixture f;
+  f.desktop.Add("Plotter");
+  PrinterDialogLoad(f.v, f.desktop);
+  EXPECT_EQ(f.v.print.area.area, PrintArea::Window);
+  PrinterDialogActivate(f.v);
+  f.v.print.dialog.area.area = PrintArea::Scale;
+  for (const char* bad : {"0", "-2", "x", "1e9", ""}) {
+    f.ui.messages.clear();
+    f.v.print.dialog.scaleText = bad;
+    PrinterDialogOk(f.v, f.surface);
+    EXPECT_EQ(f.ui.messages.size(), 1u) << bad;
+    EXPECT_NE(f.v.print.DialogAnswer, kAnswerYes) << bad;
+    EXPECT_EQ(f.v.print.area.area, PrintArea::Window) << "nothing taken from " << bad;
+  }
+  f.v.print.dialog.scaleText = "2.5";
+  PrinterDialogOk(f.v, f.surface);
+  EXPECT_EQ(f.v.print.DialogAnswer, kAnswerYes);
+  EXPECT_EQ(f.v.print.area.area, PrintArea::Scale);
+  EXPECT_EQ(f.v.print.area.scale, 2.5);
+  DialogFixture again;
+  again.v.user = f.v.user;
+  LoadPrintArea(again.v);
+  EXPECT_EQ(again.v.print.area.area, PrintArea::Scale);
+  EXPECT_EQ(again.v.print.area.scale, 2.5);
+  EXPECT_EQ(again.v.print.dialog.scaleText, "2.5");
+}
+
+}  // namespace
+}  // namespace plenmar::test

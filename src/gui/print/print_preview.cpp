@@ -1,0 +1,94 @@
+// The print preview: a desktop-printer job on the preview's own printer, laid out as the page
+// of the printer chosen in the printer dialog.
+#include "print/print_preview.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/viewer.h"
+#include "drawing_widget.h"
+#include "print/desktop_printer.h"
+#include "print/print_driver.h"
+#include "print/print_menu.h"
+#include "print/printer_base.h"
+#include "print/printer_choice.h"
+#include "qt_ui.h"
+
+namespace plenmar {
+
+PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
+                                       PrintCommands& commands, QWidget* parent)
+    : QDialog(parent), v_(viewer), drawing_(drawing), commands_(commands) {
+  setObjectName("frmPrintPreview");
+  setWindowTitle("Print Preview");
+  page_ = new QPrinter(QPrinter::HighResolution);
+  page_->setOutputFormat(QPrinter::PdfFormat);  // never sent anywhere: only previewed
+  preview_ = new QPrintPreviewWidget(page_, this);
+  preview_->setObjectName("pvwPage");
+  connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewDialog::DrawPage);
+  heading_ = new QLabel(this);
+  auto* print = new QPushButton("&Print", this);
+  print->setObjectName("cmdPrint");
+  print->setDefault(true);
+  auto* choose = new QPushButton("P&rinter...", this);
+  choose->setObjectName("cmdPrinter");
+  auto* close = new QPushButton("&Close", this);
+  close->setObjectName("cmdClose");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(heading_, 1);
+  buttons->addWidget(choose);
+  buttons->addWidget(print);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(preview_, 1);
+  layout->addLayout(buttons);
+  connect(print, &QPushButton::clicked, this, &PrintPreviewDialog::PrintPage);
+  connect(choose, &QPushButton::clicked, this, &PrintPreviewDialog::ChoosePrinter);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  resize(720, 640);
+}
+
+bool PrintPreviewDialog::Prepare() {
+  QtPrinters& printers = commands_.printers();
+  if (!v_.print.dialog.loaded) PrinterDialogLoad(v_, printers);
+  printer_ = printers.Find(CurrentPrinterName(v_, printers));
+  if (printer_ == nullptr) {
+    v_.ui.ShowMessage("No printer is installed.", "Print Preview", MessageIcon::Exclamation,
+                      MessageButtons::Ok);
+    return false;
+  }
+  printer_->SetOrientation(v_.print.dialog.portrait ? kPortrait : kLandscape);
+  const char* areas[] = {"the window", "the whole drawing", "1:"};
+  std::string area = areas[static_cast<int>(v_.print.area.area)];
+  if (v_.print.area.area == PrintArea::Scale) area += v_.print.dialog.scaleText;
+  heading_->setText(FromCodePage(printer_->DeviceName() + ", " + area));
+  preview_->updatePreview();
+  return true;
+}
+
+void PrintPreviewDialog::DrawPage(QPrinter* target) {
+  auto* base = dynamic_cast<PrinterBase*>(printer_);
+  if (base == nullptr || v_.print.Running || v_.draw.RedrawBusy) return;
+  DesktopPrinter page(*target, base->PageLayout(), base->DotsPerInch(), printer_->DeviceName(),
+                      printer_->ColorMode());
+  page.BeginJob(v_.files.PendingOpenPath);
+  printDrawing(v_, drawing_.surface(), page, v_.print.dialog.header);
+  ++pagesDrawn_;
+  drawing_.update();
+}
+
+void PrintPreviewDialog::ChoosePrinter() {
+  commands_.printers().ShowPrinterDialog();
+  if (v_.print.DialogAnswer == kAnswerYes) Prepare();
+}
+
+void PrintPreviewDialog::PrintPage() {
+  accept();
+  commands_.PrintOn(*printer_);
+}
+
+}  // namespace plenmar

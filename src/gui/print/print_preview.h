@@ -1,0 +1,46 @@
+// File, Print Preview: the page the chosen printer would get, drawn by the same print driver
+// into a preview, from which the user prints it or closes.
+#pragma once
+
+#include <QDialog>
+
+class QPrintPreviewWidget;
+class QPrinter;
+class QLabel;
+
+namespace plenmar {
+
+class DrawingWidget;
+class PrintCommands;
+class Printer;
+struct Viewer;
+
+class PrintPreviewDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing, PrintCommands& commands,
+                     QWidget* parent);
+
+  // Finds the chosen printer and draws its page; false (and a message) when there is none.
+  bool Prepare();
+  QPrintPreviewWidget& preview() { return *preview_; }
+  // How many times the print driver drew the page into the preview.
+  int pagesDrawn() const { return pagesDrawn_; }
+
+ private:
+  void DrawPage(QPrinter* target);
+  void PrintPage();
+  void ChoosePrinter();
+
+  Viewer& v_;
+  DrawingWidget& drawing_;
+  PrintCommands& commands_;
+  QPrintPreviewWidget* preview_ = nullptr;
+  QPrinter* page_ = nullptr;
+  QLabel* heading_ = nullptr;
+  Printer* printer_ = nullptr;
+  int pagesDrawn_ = 0;
+};
+
+}  // namespace plenmar
