@@ -13,6 +13,7 @@
 #include "model/model_context.h"
 #include "model/read_sink.h"
 #include "model/value_ops.h"
+#include "platform/codepage.h"
 #include "platform/helper_maths.h"
 #include "platform/line_reader.h"
 #include "platform/numeric_text.h"
@@ -250,6 +251,11 @@ ReadOutcome GeometryReader::Read(std::string& path) {
 
   bool stopped = false;
   std::string_view raw;
+  // A file written in UTF-8 is read as the code page it stands for.
+  const bool utf8 = IsUtf8File(path);
+  size_t missing = 0;
+  std::string converted;
+  bool first = true;
   while (in.Next(raw)) {
     v_.cur.CurExtra = 0;
     v_.Yield();
@@ -257,6 +263,12 @@ ReadOutcome GeometryReader::Read(std::string& path) {
       stopped = true;
       break;
     }
+    if (utf8) {
+      if (first && raw.substr(0, kUtf8Bom.size()) == kUtf8Bom) raw.remove_prefix(kUtf8Bom.size());
+      converted = Utf8ToCp1252(raw, missing);
+      raw = converted;
+    }
+    first = false;
     ProcessLine(raw);
   }
   // A failing disk or a file that cannot be read to its end: what was read stays.
@@ -269,10 +281,27 @@ ReadOutcome GeometryReader::Read(std::string& path) {
   if (!stopped || v_.store.LimitReached) {
     std::string bare = asPassed;
     v_.status.StatusText = m[MessageId::LoadedFile] + BareFileName(bare) + "]";
+    if (missing > 0)
+      v_.status.StatusText +=
+          " - " + std::to_string(missing) + " characters the code page lacks are shown as ?";
     ShowStatus(v_.status, v_.ui);
   }
   CleanUp();
   return stopped ? ReadOutcome::Stopped : ReadOutcome::Read;
+}
+
+bool IsUtf8File(const std::string& path) {
+  LineReader in(path);
+  std::string_view line;
+  size_t multiByte = 0;
+  bool bom = false, first = true;
+  while (in.Next(line)) {
+    if (first) bom = line.substr(0, kUtf8Bom.size()) == kUtf8Bom;
+    first = false;
+    // Line ends never fall inside a character: each line is whole UTF-8 or the file is not.
+    if (!IsUtf8(line, multiByte)) return false;
+  }
+  return in.readError() == 0 && (bom || multiByte > 0);
 }
 
 void GeometryReader::ShowFileError(int err) {

@@ -20,6 +20,10 @@ enum class ReadOutcome {
 // Appends to the store; `path` gains ".kvt" when it has no "." or names a glyph font.
 ReadOutcome ReadGeometryFile(ModelContext& v, ReadSink& sink, std::string& path);
 
+// A drawing written in UTF-8: every line well-formed UTF-8, and a character of more than one
+// byte or a byte-order mark. Any other file is read in the code page, byte for byte.
+bool IsUtf8File(const std::string& path);
+
 // A file that could not be opened or read to its end: the failure's text in a critical box
 // titled "Error" and the failure's number (for example "Error 57" for a device error).
 void ShowFileError(ModelContext& v, int err);

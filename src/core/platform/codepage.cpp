@@ -1,6 +1,8 @@
 // Windows-1252 conversions.
 #include "platform/codepage.h"
 
+#include <utility>
+
 namespace plenmar {
 
 namespace {
@@ -57,6 +59,63 @@ unsigned char Cp1252Upper(unsigned char b) {
     default:
       return b;
   }
+}
+
+}  // namespace plenmar
+
+namespace plenmar {
+
+namespace {
+
+// The code point at `at` and its length; a length of 0 for a malformed sequence.
+std::pair<char32_t, size_t> DecodeUtf8(std::string_view s, size_t at) {
+  const unsigned char c = static_cast<unsigned char>(s[at]);
+  if (c < 0x80) return {c, 1};
+  size_t length = 0;
+  char32_t code = 0, least = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2, code = c & 0x1F, least = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3, code = c & 0x0F, least = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4, code = c & 0x07, least = 0x10000;
+  } else {
+    return {0, 0};
+  }
+  if (at + length > s.size()) return {0, 0};
+  for (size_t i = 1; i < length; ++i) {
+    const unsigned char k = static_cast<unsigned char>(s[at + i]);
+    if ((k & 0xC0) != 0x80) return {0, 0};
+    code = (code << 6) | (k & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
+  return {code, length};
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view bytes, size_t& multiByte) {
+  for (size_t at = 0; at < bytes.size();) {
+    const auto [code, length] = DecodeUtf8(bytes, at);
+    if (length == 0) return false;
+    if (length > 1) ++multiByte;
+    at += length;
+  }
+  return true;
+}
+
+std::string Utf8ToCp1252(std::string_view text, size_t& missing) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    auto [code, length] = DecodeUtf8(text, at);
+    if (length == 0) code = 0xFFFD, length = 1;  // not expected: the file was checked
+    const char c = UnicodeToCp1252(code);
+    if (c == '?' && code != '?') ++missing;
+    out.push_back(c);
+    at += length;
+  }
+  return out;
 }
 
 }  // namespace plenmar

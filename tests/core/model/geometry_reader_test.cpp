@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
+
 #include <filesystem>
 
 #include "drawing_fixture.h"
@@ -113,6 +115,46 @@ TEST(Reader, TextsTakeTheirTextAfterTheSemicolonOrTheFifthComma) {
   EXPECT_EQ(f.Text(2), "0,Hello") << "the layer field belongs to the text";
   EXPECT_EQ(f.Text(3), "0, two  spaces") << "spaces of the text are kept";
   EXPECT_EQ(f.v.store.AnnotationCount, 3);
+}
+
+// A drawing written in UTF-8 reads as the characters it means; any other file byte for byte.
+TEST(Reader, AUtf8DrawingIsReadAsTheCharactersItMeans) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Utf8", "TEXT,5,5,0,1,0;\xC3\x98 12 \xC2\xB1\n", "\xD8 12 \xB1"},
+      {"Utf8WithABom", "\xEF\xBB\xBFTEXT,5,5,0,1,0;\xC3\x98 12\n", "\xD8 12"},
+      {"BomAloneOnAscii", "\xEF\xBB\xBFTEXT,5,5,0,1,0;plain\n", "plain"},
+      {"CodePage", "TEXT,5,5,0,1,0;\xD8 12 \xB1\n", "\xD8 12 \xB1"},
+      // Valid UTF-8 on its own ("\xC3\x98"), but the file's other line is not: code page.
+      {"MixedIsCodePage", "TEXT,5,5,0,1,0;\xC3\x98\nTEXT,5,5,0,1,0;\xB1\n", "\xC3\x98"},
+      {"EuroSign", "TEXT,5,5,0,1,0;5 \xE2\x82\xAC\n", "5 \x80"},
+  };
+  for (const Case& c : cases) {
+    ReaderFixture f;
+    f.Read(c.file);
+    ASSERT_GE(f.Elements(), 1) << c.name;
+    EXPECT_EQ(f.Text(1), c.text) << c.name;
+  }
+  // A character the code page lacks shows as "?", and the status line says so.
+  ReaderFixture f;
+  f.Read("TEXT,5,5,0,1,0;\xCE\xA9 \xC3\x98\n");
+  EXPECT_EQ(f.Text(1), "? \xD8");
+  EXPECT_NE(f.v.status.StatusText.find("1 characters the code page lacks are shown as ?"),
+            std::string::npos)
+      << f.v.status.StatusText;
+}
+
+TEST(Codepage, Utf8IsCheckedStrictly) {
+  size_t multi = 0;
+  EXPECT_TRUE(IsUtf8("abc \xC3\x98 \xE2\x82\xAC \xF0\x9F\x98\x80", multi));
+  EXPECT_EQ(multi, 3u);
+  for (const char* bad :
+       {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "\x80", "\xE2\x82", "\xFF"})
+    EXPECT_FALSE(IsUtf8(bad, multi)) << bad;
 }
 
 TEST(Reader, TextHeightsFollowAnnotateHeights) {
