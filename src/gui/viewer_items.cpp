@@ -93,7 +93,7 @@ ViewerItems::ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui)
   file->insertSeparator(recent);
   Add(file, recent, "mnuFReload", "&Reload", &ViewerItems::Reload)->setShortcut(Qt::Key_F5);
   QAction* follow =
-      Add(file, recent, "mnuFReloadWhenChanged", "Reload When the File &Changes", nullptr);
+      Add(file, recent, "mnuFReloadWhenChanged", "Reload &When the File Changes", nullptr);
   follow->setCheckable(true);
   connect(follow, &QAction::toggled, this, [this](bool on) {
     SetOption("ReloadWhenChanged", on, v_.options.ReloadWhenChanged);
@@ -115,7 +115,7 @@ ViewerItems::ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui)
 
   QMenu* screen = window_.menu("mnuWindow");
   screen->addSeparator();
-  QAction* live = Add(screen, nullptr, "mnuWLivePan", "Pan shows the drawing moving", nullptr);
+  QAction* live = Add(screen, nullptr, "mnuWLivePan", "&Pan shows the drawing moving", nullptr);
   live->setCheckable(true);
   connect(live, &QAction::toggled, this,
           [this](bool on) { SetOption("LivePan", on, v_.options.LivePan); });
@@ -228,12 +228,12 @@ bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
   switch (format) {
     case ViewFormat::Png:
     case ViewFormat::Bmp: {
+      // Written as --render writes its picture.
       QByteArray bytes;
       QBuffer buffer(&bytes);
       buffer.open(QIODevice::WriteOnly);
-      written =
-          drawing.surface().image().save(&buffer, format == ViewFormat::Png ? "PNG" : "BMP") &&
-          WriteFileReplacing(path, bytes.toStdString());
+      written = drawing.surface().save(&buffer, format == ViewFormat::Png ? "PNG" : "BMP") &&
+                WriteFileReplacing(path, bytes.toStdString());
       break;
     }
     case ViewFormat::Emf:
