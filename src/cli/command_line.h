@@ -7,16 +7,17 @@
 namespace plenmar {
 
 struct CommandLine {
-  enum class Mode { Viewer, Dump, Render, Print, Thumbnail, Help, Version, UsageError };
+  enum class Mode { Viewer, Dump, Render, Print, Thumbnail, Export, Help, Version, UsageError };
   Mode mode = Mode::Viewer;
   std::string file;    // the drawing
   std::string output;  // --render: the picture to write (.png or .bmp); --print: the PDF;
-                       // --thumbnail: the PNG
+                       // --thumbnail: the PNG; --export: the .dxf or .svg
   int width = 800;     // --size; --thumbnail: SIZE both ways
   int height = 600;
   bool fit = false;       // --render and --print: --fit
   bool portrait = false;  // --print: --portrait (else landscape)
   bool heading = true;    // --print: off with --no-heading
+  bool dxfR12 = false;    // --export: --dxf-version 12 (else R2000)
   std::string error;      // what was wrong, for UsageError
 };
 

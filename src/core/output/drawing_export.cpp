@@ -98,6 +98,14 @@ struct SavedRecords {
   bool abort;
 };
 
+// How much the font's width narrows or widens the face, as the screen's font draws the text.
+double WidthFactor(Surface& measure, const std::string& text, LogFont font) {
+  const int stretched = measure.MeasureText(text, font).cx;
+  font.width = 0;
+  const int natural = measure.MeasureText(text, font).cx;
+  return stretched > 0 && natural > 0 ? static_cast<double>(stretched) / natural : 1.0;
+}
+
 // An arc as drawArc runs it, made counter-clockwise with end > start.
 bool CounterClockwise(double& start, double& end, double& radius) {
   if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(radius) || radius == 0)
@@ -232,9 +240,9 @@ class ElementExport {
   void Text(int layer) {
     const CurrentElement& cur = v_.cur;
     const size_t cut = cur.CurText.find(kTextCut);
+    const std::string whole = cut == std::string::npos ? cur.CurText : cur.CurText.substr(0, cut);
     std::string shortened;
-    const std::string& shown =
-        shownText(cut == std::string::npos ? cur.CurText : cur.CurText.substr(0, cut), shortened);
+    const std::string& shown = shownText(whole, shortened);
     if (shown.empty()) return;
     const bool scaled = v_.fonts.ScaleDimensions || cut != std::string::npos;
     const double scale = walk_.view.cur().scale;
@@ -252,6 +260,7 @@ class ElementExport {
     probe.width = static_cast<int>(std::lround(0.44 * kMeasureEm));
     probe.escapement = 0;
     text.width = measure_.MeasureText(shown, probe).cx * text.em / kMeasureEm;
+    text.widthFactor = WidthFactor(measure_, shown, probe);
     t_.Text(layer, pen_, text);
   }
 
@@ -301,6 +310,7 @@ class ExportedParts : public DimensionParts {
     t.em = std::abs(font.height) / scale;
     t.angle = font.escapement / 10.0;
     t.width = e.cx / scale;
+    t.widthFactor = WidthFactor(measure_, text, font);
     t.text = text;
     t.face = font.face;
     t_.Text(layer_, Pen(colour), t);

@@ -96,7 +96,7 @@ ExportResult WriteSvg(DrawContext& v, Surface& measure, const std::string& path,
   ReplacingFile file;
   errno = 0;
   if (!file.Open(path)) return Failure(path, std::strerror(errno));
-  SvgWriter writer(file, width, height, box, PixelOf(base.view));
+  SvgWriter writer(file, width, height, box);
   Ticker ticker{options, static_cast<int>(layers.size())};
   WalkCount total;
   total.completed = true;

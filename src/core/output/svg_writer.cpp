@@ -59,8 +59,8 @@ std::string SvgText(const std::string& cp1252) {
   return out;
 }
 
-SvgWriter::SvgWriter(ReplacingFile& out, int width, int height, const ViewBox& box, double pixel)
-    : out_(out), pixel_(pixel) {
+SvgWriter::SvgWriter(ReplacingFile& out, int width, int height, const ViewBox& box)
+    : out_(out), pixel_(width > 0 ? (box.maxX - box.minX) / width : 1) {
   Put("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
   Put("<svg xmlns=\"http://www.w3.org/2000/svg\" "
       "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" width=\"" +
@@ -112,9 +112,7 @@ void SvgWriter::ClosePath() {
   if (pathBand_ > 0) {
     p += " stroke-width=\"" + N(pathBand_) + "\"";
   } else {
-    // As on the screen: so many pixels wide at any size the picture is shown.
-    p += " stroke-width=\"" + std::to_string(pathPen_.pixels) +
-         "\" vector-effect=\"non-scaling-stroke\"";
+    p += " stroke-width=\"" + N(pathPen_.pixels * pixel_) + "\"";
   }
   if (pathPen_.style == ExportLineStyle::Dotted)
     p += " stroke-dasharray=\"" + N(3 * pixel_) + "," + N(3 * pixel_) + "\"";

@@ -13,9 +13,9 @@ namespace plenmar {
 
 class SvgWriter : public ExportTarget {
  public:
-  // The picture is `width` x `height` pixels showing the drawing-unit box `box`; `pixel` is one
-  // screen pixel in drawing units (point crosses, dashes).
-  SvgWriter(ReplacingFile& out, int width, int height, const ViewBox& box, double pixel);
+  // The picture is `width` x `height` pixels showing the drawing-unit box `box`; lines, point
+  // crosses and dashes are as many of its pixels as the screen's.
+  SvgWriter(ReplacingFile& out, int width, int height, const ViewBox& box);
 
   void BeginLayer(int layer, const std::string& name, bool hidden);
   void EndLayer();
@@ -43,7 +43,7 @@ class SvgWriter : public ExportTarget {
 
   ReplacingFile& out_;
   std::string buffer_;
-  double pixel_;
+  double pixel_;  // one pixel of the picture, in drawing units
   bool pathOpen_ = false;
   ExportPen pathPen_;
   double pathBand_ = 0;
