@@ -5,9 +5,10 @@ and --render.
   export_check.py dxf DUMP.jsonl FILE.dxf R2000|R12
       ezdxf reads the file: audit without errors; entity counts per type and layer, layer
       names and on/off, coordinates (within 1e-9), texts and colours against --dump.
-  export_check.py overlap OURS.bmp THEIRS.png|ppm [register]
-      the share of our line pixels within 2 pixels of the other picture's ink; `register`
-      first maps the other picture's inked box onto ours (a PDF page has its own margins).
+  export_check.py overlap OURS.bmp THEIRS.png|ppm [register [FLOOR]]
+      the share of our line pixels within 2 pixels of the other picture's ink, at least FLOOR
+      (90) per cent; `register` first maps the other picture's inked box onto ours (a PDF page
+      has its own margins).
   export_check.py svgtexts DUMP.jsonl FILE.svg
       every shown text of --dump is a <text> element of the SVG.
 """
@@ -20,6 +21,7 @@ import xml.etree.ElementTree as ET
 
 import ezdxf
 from ezdxf.colors import DXF_DEFAULT_COLORS
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 QB = [(0, 0, 0), (0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0), (128, 0, 128),
       (128, 128, 0), (192, 192, 192), (128, 128, 128), (0, 0, 255), (0, 255, 0), (0, 255, 255),
@@ -204,7 +206,7 @@ def check_dxf(dump_path, dxf_path, version):
                     and abs(width - 2 * abs(c[5] if e["chain"] > 0 else c[5])) <= TOL
             elif t == "TEXT":
                 shown = e["text"].split("\u00ac")[0]
-                ok = cand.dxf.text == shown and abs(cand.dxf.insert[0] - c[0]) <= TOL and \
+                ok = decode_dxf_unicode(cand.dxf.text) == shown and abs(cand.dxf.insert[0] - c[0]) <= TOL and \
                     abs(cand.dxf.insert[1] - c[1]) <= TOL
             if ok:
                 match = cand
@@ -330,7 +332,7 @@ def box(ink):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def overlap(ours_path, theirs_path, register):
+def overlap(ours_path, theirs_path, register, floor=90.0):
     _, _, ours = read_picture(ours_path)
     _, _, theirs = read_picture(theirs_path)
     a = ours_ink(ours)
@@ -339,19 +341,48 @@ def overlap(ours_path, theirs_path, register):
         fail("our picture has no ink")
     if not b:
         fail(theirs_path + " has no ink")
+    near = [(dx, dy) for dx in range(-2, 3) for dy in range(-2, 3) if dx * dx + dy * dy <= 4]
+
+    def hits(points, other):
+        return sum(1 for x, y in points if any((x + dx, y + dy) in other for dx, dy in near))
+
     if register:
+        # The other program lays the drawing on its page its own way (and sizes texts its
+        # own way, which moves the inked box): its box is mapped onto ours, then the shift
+        # and scale that overlap best are taken, on a sample of our pixels.
         ax0, ay0, ax1, ay1 = box(a)
         bx0, by0, bx1, by1 = box(b)
         sx = (ax1 - ax0) / max(1, bx1 - bx0)
         sy = (ay1 - ay0) / max(1, by1 - by0)
-        b = {(round(ax0 + (x - bx0) * sx), round(ay0 + (y - by0) * sy)) for x, y in b}
-    near = [(dx, dy) for dx in range(-2, 3) for dy in range(-2, 3) if dx * dx + dy * dy <= 4]
-    hit = sum(1 for x, y in a if any((x + dx, y + dy) in b for dx, dy in near))
+        sample = sorted(a)[::max(1, len(a) // 800)]
+
+        def mapped(k, ox, oy):
+            cx, cy = (ax0 + ax1) / 2, (ay0 + ay1) / 2
+            return {(round(cx + ((ax0 + (x - bx0) * sx) - cx) * k + ox),
+                     round(cy + ((ay0 + (y - by0) * sy) - cy) * k + oy)) for x, y in b}
+
+        best = (-1, 1.0, 0, 0)
+        base = mapped(1.0, 0, 0)
+        for ox in range(-8, 9, 2):
+            for oy in range(-8, 9, 2):
+                moved = {(x + ox, y + oy) for x, y in base}
+                best = max(best, (hits(sample, moved), 1.0, ox, oy))
+        _, _, bx, by = best
+        for k in (0.97, 0.98, 0.99, 1.0, 1.01, 1.02, 1.03):
+            m = mapped(k, 0, 0)
+            for ox in range(bx - 2, bx + 3):
+                for oy in range(by - 2, by + 3):
+                    moved = {(x + ox, y + oy) for x, y in m}
+                    best = max(best, (hits(sample, moved), k, ox, oy))
+        _, k, ox, oy = best
+        b = {(x + ox, y + oy) for x, y in mapped(k, 0, 0)}
+        print("registered: scale %.2f, shift %+d %+d px" % (k, ox, oy))
+    hit = hits(a, b)
     share = 100.0 * hit / len(a)
     print("overlap %s: %.1f %% of our %d line pixels within 2 px of %s's ink"
           % (ours_path.rsplit("/", 1)[-1], share, len(a), theirs_path.rsplit("/", 1)[-1]))
-    if share < 90:
-        fail("overlap below 90 %")
+    if share < floor:
+        fail("overlap below %g %%" % floor)
 
 
 def svg_texts(dump_path, svg_path):
@@ -371,7 +402,8 @@ if __name__ == "__main__":
     if cmd == "dxf":
         check_dxf(sys.argv[2], sys.argv[3], sys.argv[4])
     elif cmd == "overlap":
-        overlap(sys.argv[2], sys.argv[3], len(sys.argv) > 4 and sys.argv[4] == "register")
+        overlap(sys.argv[2], sys.argv[3], len(sys.argv) > 4 and sys.argv[4] == "register",
+                float(sys.argv[5]) if len(sys.argv) > 5 else 90.0)
     elif cmd == "svgtexts":
         svg_texts(sys.argv[2], sys.argv[3])
     else:
