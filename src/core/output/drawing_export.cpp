@@ -61,7 +61,11 @@ class Counted : public ExportTarget {
     ++calls;
     t_.Text(l, p, t);
   }
-  void BeginDimension(int l, int32_t n) override { t_.BeginDimension(l, n); }
+  DimensionTake BeginDimension(int l, int32_t n) override {
+    const DimensionTake take = t_.BeginDimension(l, n);
+    if (take == DimensionTake::Whole) ++calls;
+    return take;
+  }
   void EndDimension() override { t_.EndDimension(); }
 
  private:
@@ -347,8 +351,8 @@ void ElementExport::Dimension(int layer, int32_t record, int code) {
     w.originY -= shiftY;
   }
   ExportedParts parts(t_, measure_, v_.view, layer, pen_);
-  t_.BeginDimension(layer, record - ElementStore::kPlaceholders);
-  drawDimension(v_, measure_, c, code, parts);
+  if (t_.BeginDimension(layer, record - ElementStore::kPlaceholders) == DimensionTake::Parts)
+    drawDimension(v_, measure_, c, code, parts);
   t_.EndDimension();
 }
 

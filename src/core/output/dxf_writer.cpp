@@ -6,6 +6,7 @@
 #include <dxflib/dl_writer_ascii.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -67,11 +68,11 @@ class DxfStream : public DL_WriterA {
   }
 
   void Group(int gc, std::string_view value) const {
-    if (gc < 10)
-      *sink += "  ";
-    else if (gc < 100)
-      *sink += ' ';
-    *sink += std::to_string(gc);
+    char code[8];
+    const auto r = std::to_chars(code, code + sizeof code, gc);
+    const size_t digits = static_cast<size_t>(r.ptr - code);
+    if (digits < 3) sink->append(3 - digits, ' ');
+    sink->append(code, digits);
     *sink += '\n';
     *sink += value;
     *sink += '\n';
@@ -147,11 +148,13 @@ DxfWriter::Attributes DxfWriter::AttributesOf(int layer, const ExportPen& pen) c
   std::string linetype = "BYLAYER";
   if (pen.style == ExportLineStyle::Dotted) linetype = "DOTTED";
   if (pen.style == ExportLineStyle::DashDot) linetype = "DASHDOT";
-  Attributes a{
-      DL_Attributes(layerNames_[n], NearestAci(pen.colour), r12 ? -1 : DxfTrueColour(pen.colour),
-                    pen.pixels > 1 ? kThickLineWeight : kLineWeightByLayer,
-                    r12 ? "BYLAYER" : linetype),
-      r12 && linetype != "BYLAYER" ? linetype : ""};
+  // A drawing has few pens: the search of the table is kept for each colour.
+  auto [at, added] = aci_.try_emplace(pen.colour, 0);
+  if (added) at->second = NearestAci(pen.colour);
+  Attributes a{DL_Attributes(layerNames_[n], at->second, r12 ? -1 : DxfTrueColour(pen.colour),
+                             pen.pixels > 1 ? kThickLineWeight : kLineWeightByLayer,
+                             r12 ? "BYLAYER" : linetype),
+               r12 && linetype != "BYLAYER" ? linetype : ""};
   return a;
 }
 
@@ -290,21 +293,23 @@ void DxfWriter::Text(int layer, const ExportPen& pen, const ExportText& t) {
   dimensionHasParts_ = true;
 }
 
-void DxfWriter::BeginDimension(int layer, int32_t number) {
+DimensionTake DxfWriter::BeginDimension(int layer, int32_t number) {
   dimension_ = number;
   dimensionLayer_ = layer;
   dimensionHasParts_ = false;
   if (mode_ == Mode::Blocks) {
     dxf_->dimension.clear();
     dxf_->dxf.writeBlock(*stream_, DL_BlockData(BlockName(number), 0, 0, 0, 0));
-    return;
+    return DimensionTake::Parts;
   }
-  if (dimensions_.count(number) == 0) return;
+  // The second walk only inserts the block the first one made.
+  if (dimensions_.count(number) == 0) return DimensionTake::Nothing;
   const size_t n = static_cast<size_t>(std::clamp(layer, 0, 10));
   dxf_->dxf.writeInsert(
       *stream_, DL_InsertData(BlockName(number), 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0),
       DL_Attributes(layerNames_[n], kColourByLayer, -1, kLineWeightByLayer, "BYLAYER"));
   ++entities_;
+  return DimensionTake::Whole;
 }
 
 void DxfWriter::EndDimension() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "output/export_target.h"
 #include "platform/atomic_file.h"
@@ -41,7 +42,7 @@ class DxfWriter : public ExportTarget {
   void BandArc(int layer, const ExportPen& pen, double cx, double cy, double radius,
                double startDeg, double endDeg, double width) override;
   void Text(int layer, const ExportPen& pen, const ExportText& text) override;
-  void BeginDimension(int layer, int32_t number) override;
+  DimensionTake BeginDimension(int layer, int32_t number) override;
   void EndDimension() override;
 
  private:
@@ -75,6 +76,7 @@ class DxfWriter : public ExportTarget {
   double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
   bool hasExtents_ = false;
   long entities_ = 0;
+  mutable std::unordered_map<Colour, int> aci_;
 };
 
 }  // namespace plenmar

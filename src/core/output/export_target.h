@@ -29,6 +29,10 @@ struct ExportText {
   std::string face;
 };
 
+// What a target does with a dimension: takes its parts, has written it whole at once (the
+// insert of a block made before), or writes nothing of it.
+enum class DimensionTake { Parts, Whole, Nothing };
+
 // Layers 0..9 are the drawing's; 10 and above are always shown.
 class ExportTarget {
  public:
@@ -45,8 +49,8 @@ class ExportTarget {
   virtual void BandArc(int layer, const ExportPen& pen, double cx, double cy, double radius,
                        double startDeg, double endDeg, double width) = 0;
   virtual void Text(int layer, const ExportPen& pen, const ExportText& text) = 0;
-  // The parts of one dimension come between these two calls.
-  virtual void BeginDimension(int layer, int32_t number) = 0;
+  // The parts of one dimension come between these two calls, when the target takes them.
+  virtual DimensionTake BeginDimension(int layer, int32_t number) = 0;
   virtual void EndDimension() = 0;
 };
 

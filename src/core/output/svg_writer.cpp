@@ -178,9 +178,10 @@ void SvgWriter::Text(int, const ExportPen& pen, const ExportText& t) {
       " xml:space=\"preserve\">" + SvgText(t.text) + "</text>\n");
 }
 
-void SvgWriter::BeginDimension(int, int32_t number) {
+DimensionTake SvgWriter::BeginDimension(int, int32_t number) {
   ClosePath();
   Put("<g id=\"dimension-" + std::to_string(number) + "\">\n");
+  return DimensionTake::Parts;
 }
 
 void SvgWriter::EndDimension() {

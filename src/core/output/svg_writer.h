@@ -31,7 +31,7 @@ class SvgWriter : public ExportTarget {
   void BandArc(int layer, const ExportPen& pen, double cx, double cy, double radius,
                double startDeg, double endDeg, double width) override;
   void Text(int layer, const ExportPen& pen, const ExportText& text) override;
-  void BeginDimension(int layer, int32_t number) override;
+  DimensionTake BeginDimension(int layer, int32_t number) override;
   void EndDimension() override;
 
  private:

@@ -43,7 +43,10 @@ class RecordingTarget : public ExportTarget {
   void Text(int l, const ExportPen& p, const ExportText& t) override {
     Add("Text", l, p, {t.x, t.y}).text = t;
   }
-  void BeginDimension(int l, int32_t n) override { Add("Begin", l, {}, {}).number = n; }
+  DimensionTake BeginDimension(int l, int32_t n) override {
+    Add("Begin", l, {}, {}).number = n;
+    return DimensionTake::Parts;
+  }
   void EndDimension() override { Add("End", 0, {}, {}); }
 
   std::vector<std::string> Types() const {
