@@ -1,4 +1,4 @@
-// Exported files as written: the DXF groups the issue names, the SVG's layers, and what a
+// Exported files as written: the DXF groups readers rely on, the SVG's layers, and what a
 // failed or cancelled export leaves.
 #include "output/drawing_file_export.h"
 
