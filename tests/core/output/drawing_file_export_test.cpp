@@ -110,9 +110,9 @@ TEST(ExportDrawing, NothingVisibleIsAValidEmptyFile) {
   }
 }
 
-// A folder that cannot be written: a message naming the file, no file, nothing left behind;
-// the same for a cancelled export, which leaves the old file as it was.
-TEST(ExportDrawing, FailureAndCancelLeaveTheOldFile) {
+// A folder that cannot be written: a message naming the file, the old file as it was, nothing
+// left behind (as root, which writes anywhere, the end-to-end run tries it as another user).
+TEST(ExportDrawing, AnUnwritableFolderLeavesTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   ExportFixture f;
   const std::string locked = f.dir.path("locked");
@@ -127,6 +127,7 @@ TEST(ExportDrawing, FailureAndCancelLeaveTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
 }
 
+// Esc: nothing written, the old file as it was.
 TEST(ExportDrawing, CancelWritesNothing) {
   for (const ExportFormat format : {ExportFormat::Dxf, ExportFormat::Svg}) {
     ExportFixture f;
