@@ -36,6 +36,9 @@ bool ParseThumbnailSize(const std::string& text, int& size) {
   return true;
 }
 
+constexpr const char* kOneDrawing =
+    "--dump, --render, --print, --thumbnail and --export take one drawing, once";
+
 CommandLine Error(const std::string& what) {
   CommandLine cl;
   cl.mode = CommandLine::Mode::UsageError;
@@ -47,7 +50,8 @@ CommandLine Error(const std::string& what) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
-  bool sizeGiven = false, outputGiven = false, printOption = false, renderOption = false;
+  bool sizeGiven = false, outputGiven = false, printOption = false, renderOption = false,
+       versionGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& target) {
@@ -63,23 +67,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.mode = CommandLine::Mode::Version;
       return cl;
     }
-    if (a == "--dump" || a == "--render" || a == "--print") {
-      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
-        return Error("--dump, --render, --print and --thumbnail take one drawing, once");
+    if (a == "--dump" || a == "--render" || a == "--print" || a == "--export") {
+      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty()) return Error(kOneDrawing);
       cl.mode = a == "--dump"     ? CommandLine::Mode::Dump
                 : a == "--render" ? CommandLine::Mode::Render
-                                  : CommandLine::Mode::Print;
+                : a == "--print"  ? CommandLine::Mode::Print
+                                  : CommandLine::Mode::Export;
       if (!value(cl.file)) return Error(a + " needs a FILE");
       // "--print -o x.pdf a.geo" names the drawing after the options; say so plainly.
       for (const char* option : {"-o", "--size", "--fit", "--portrait", "--no-heading", "--whole",
-                                 "--scale-print", "--smooth", "--scale"})
+                                 "--scale-print", "--smooth", "--scale", "--dxf-version"})
         if (cl.file == option)
           return Error(a + " needs the drawing first: " + a + " FILE " + option);
       continue;
     }
     if (a == "--thumbnail") {
-      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty())
-        return Error("--dump, --render, --print and --thumbnail take one drawing, once");
+      if (cl.mode != CommandLine::Mode::Viewer || !cl.file.empty()) return Error(kOneDrawing);
       if (i + 3 >= args.size()) return Error("--thumbnail needs SIZE FILE OUT.png");
       int size = 0;
       if (!ParseThumbnailSize(args[i + 1], size))
@@ -91,6 +94,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.file = args[i + 2];
       cl.output = args[i + 3];
       i += 3;
+      continue;
+    }
+    if (a == "--dxf-version") {
+      std::string version;
+      if (!value(version) || (version != "12" && version != "2000"))
+        return Error("--dxf-version takes 12 or 2000");
+      cl.dxfR12 = version == "12";
+      versionGiven = true;
       continue;
     }
     if (a == "--portrait") {
@@ -157,8 +168,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cl.file = a;
   }
   if (cl.mode == CommandLine::Mode::Thumbnail &&
-      (sizeGiven || outputGiven || cl.fit || printOption || renderOption))
+      (sizeGiven || outputGiven || cl.fit || printOption || renderOption || versionGiven))
     return Error("--thumbnail takes no other options");
+  if (cl.mode == CommandLine::Mode::Export) {
+    if (sizeGiven || cl.fit || printOption || renderOption)
+      return Error("--export takes only -o OUT.dxf|OUT.svg and --dxf-version");
+    if (!outputGiven) return Error("--export needs -o OUT.dxf or -o OUT.svg");
+    const bool dxf = EndsWithNoCase(cl.output, ".dxf");
+    if (!dxf && !EndsWithNoCase(cl.output, ".svg"))
+      return Error("the export must be a .dxf or .svg file");
+    if (versionGiven && !dxf) return Error("--dxf-version goes with a .dxf export");
+    return cl;
+  }
+  if (versionGiven) return Error("--dxf-version goes with --export");
   const bool render = cl.mode == CommandLine::Mode::Render;
   const bool print = cl.mode == CommandLine::Mode::Print;
   if (cl.mode == CommandLine::Mode::Viewer && (sizeGiven || outputGiven || cl.fit))
@@ -185,6 +207,7 @@ std::string UsageText() {
          "       plenmar-view --print FILE -o OUT.pdf [--portrait] [--no-heading] [--size WxH]\n"
          "                    [--fit] [--whole | --scale-print N]\n"
          "       plenmar-view --thumbnail SIZE FILE OUT.png\n"
+         "       plenmar-view --export FILE -o OUT.dxf|OUT.svg [--dxf-version 12]\n"
          "       plenmar-view --help | --version\n"
          "\n"
          "Shows a Plenmar geometry drawing (.geo, .kvt).\n"
@@ -210,14 +233,19 @@ std::string UsageText() {
          std::to_string(kMinThumbnailSize) + " to " + std::to_string(kMaxThumbnailSize) +
          " pixels); nothing\n"
          "                    is written when FILE cannot be read or holds no elements\n"
+         "  --export FILE     read FILE and write the whole drawing for other programs:\n"
+         "                    DXF (R2000, or R12 with --dxf-version 12) or SVG, chosen by\n"
+         "                    -o's extension; every layer (hidden ones off), in plan view;\n"
+         "                    nothing is written when FILE cannot be read\n"
+         "  --dxf-version 12  --export an R12 DXF file (default R2000)\n"
          "  --size WxH        the drawing window's size in pixels (default 800x600)\n"
          "  --fit             fit the drawing to the window before saving or printing\n"
          "  --help            print this text and exit\n"
          "  --version         print the version and exit\n"
          "\n"
-         "--dump, --render, --print and --thumbnail exit 0 when the file was read (and its\n"
-         "picture or print written), 1 when it could not be, 2 on a usage error; message\n"
-         "boxes go to standard error as \"Title: text\".\n";
+         "--dump, --render, --print, --thumbnail and --export exit 0 when the file was read\n"
+         "(and its picture, print or export written), 1 when it could not be, 2 on a usage\n"
+         "error; message boxes go to standard error as \"Title: text\".\n";
 }
 
 std::string VersionText() {

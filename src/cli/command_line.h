@@ -7,11 +7,11 @@
 namespace plenmar {
 
 struct CommandLine {
-  enum class Mode { Viewer, Dump, Render, Print, Thumbnail, Help, Version, UsageError };
+  enum class Mode { Viewer, Dump, Render, Print, Thumbnail, Export, Help, Version, UsageError };
   Mode mode = Mode::Viewer;
   std::string file;    // the drawing
   std::string output;  // --render: the picture to write (.png or .bmp); --print: the PDF;
-                       // --thumbnail: the PNG
+                       // --thumbnail: the PNG; --export: the .dxf or .svg
   int width = 800;     // --size; --thumbnail: SIZE both ways
   int height = 600;
   bool fit = false;       // --render and --print: --fit
@@ -21,6 +21,7 @@ struct CommandLine {
   double printScale = 0;  // --print: --scale-print N, the drawing at 1:N; 0 the window's framing
   bool smooth = false;    // --render: --smooth, lines antialiased
   double pixelRatio = 1;  // --render: --scale R, R device pixels to the window's pixel
+  bool dxfR12 = false;    // --export: --dxf-version 12 (else R2000)
   std::string error;      // what was wrong, for UsageError
 };
 

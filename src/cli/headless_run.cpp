@@ -1,5 +1,5 @@
-// --dump, --render, --print and --thumbnail: the viewer's start-up and Open on an off-screen
-// drawing window, then the elements, the picture, the printed page or the thumbnail.
+// --dump, --render, --print, --thumbnail and --export: the viewer's start-up and Open on an
+// off-screen drawing window, then the elements, the picture, the printed page or the thumbnail.
 #include "headless_run.h"
 
 #include <QFile>
@@ -15,6 +15,7 @@
 #include "dump.h"
 #include "image_surface.h"
 #include "measuring_surface.h"
+#include "output/drawing_file_export.h"
 #include "platform/headless_ui.h"
 #include "platform/paths.h"
 #include "platform/pixel_gate.h"
@@ -106,6 +107,22 @@ int WriteThumbnail(Viewer& v, ImageSurface& surface, const CommandLine& cl) {
   return 0;
 }
 
+// The whole drawing as DXF or SVG, its texts measured as the window measures them.
+int WriteExport(Viewer& v, Surface& window, const CommandLine& cl) {
+  ExportOptions options;
+  options.dxfVersion = cl.dxfR12 ? DxfVersion::R12 : DxfVersion::R2000;
+  const ExportFormat format = ExportFormatOfPath(cl.output).value_or(ExportFormat::Dxf);
+  const ExportResult r = ExportDrawing(v, window, cl.output, format, options);
+  if (r.outcome != ExportOutcome::Written) {
+    std::cerr << "plenmar-view: " << r.error << "\n";
+    return 1;
+  }
+  if (r.nothingVisible)
+    std::cerr << "plenmar-view: " << cl.file << " shows nothing: " << cl.output
+              << " holds no element on a shown layer\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& cl) {
@@ -154,6 +171,7 @@ int RunHeadless(const CommandLine& cl) {
     return 0;
   }
   if (thumbnail) return WriteThumbnail(v, surface, cl);
+  if (cl.mode == CommandLine::Mode::Export) return WriteExport(v, window, cl);
   window.setOpen(!cl.fit);
   redrawAll(v, window);
   window.setOpen(true);

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Render:
     case CommandLine::Mode::Print:
     case CommandLine::Mode::Thumbnail:
+    case CommandLine::Mode::Export:
       return plenmar::RunHeadless(cl);
     case CommandLine::Mode::Viewer:
       break;

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -87,6 +88,15 @@ ViewerItems::ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui)
   Add(file, recent, "mnuFPrintPreview", "Print Pre&view...", &ViewerItems::PrintPreview);
   file->insertSeparator(recent);
   Add(file, recent, "mnuFSaveViewAs", "Save View &As...", &ViewerItems::SaveViewAs);
+  QMenu* exports = new QMenu("&Export", file);
+  exports->setObjectName("mnuFExport");
+  file->insertMenu(recent, exports);
+  Add(exports, nullptr, "mnuFExportDxf", "&DXF...", nullptr);
+  Add(exports, nullptr, "mnuFExportSvg", "&SVG...", nullptr);
+  connect(window_.findChild<QAction*>("mnuFExportDxf"), &QAction::triggered, this,
+          [this] { ExportAs(ExportFormat::Dxf); });
+  connect(window_.findChild<QAction*>("mnuFExportSvg"), &QAction::triggered, this,
+          [this] { ExportAs(ExportFormat::Svg); });
   Add(file, recent, "mnuFCopyPicture", "&Copy Picture", &ViewerItems::CopyPicture)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   Add(file, recent, "mnuFCaptures", "Open Captures &Folder", &ViewerItems::OpenCapturesFolder);
@@ -206,7 +216,6 @@ void ViewerItems::SaveViewAs() {
   QStringList filters;
   std::vector<ViewFormat> offered;
   for (const ViewFormatInfo& f : ViewFormats()) {
-    if (f.format == ViewFormat::Svg) continue;  // no SVG writer yet
     filters << f.filter;
     offered.push_back(f.format);
   }
@@ -249,8 +258,12 @@ bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
       drawing.update();
       break;
     }
-    case ViewFormat::Svg:
+    case ViewFormat::Svg: {
+      const ExportResult r = WithProgress(
+          [&](const ExportOptions& o) { return ExportViewSvg(v_, drawing.surface(), path, o); });
+      written = r.outcome == ExportOutcome::Written;
       break;
+    }
   }
   ui_.SetStatusCaption((written ? " Saved " : " Could not write ") + path);
   return written;
@@ -258,6 +271,96 @@ bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
 
 void ViewerItems::PrintPreview() {
   window_.printCommands().Preview();
+}
+
+namespace {
+
+// Esc while an export runs: every other key and click waits.
+class EscapeGate : public QObject {
+ public:
+  bool escaped = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escaped = true;
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::Drop:
+        return true;
+      case QEvent::Close:
+        event->ignore();
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+ExportResult ViewerItems::WithProgress(
+    const std::function<ExportResult(const ExportOptions&)>& run) {
+  EscapeGate gate;
+  qApp->installEventFilter(&gate);
+  ExportOptions o;
+  o.progress = [this](double share) {
+    v_.progress = {static_cast<int>(share * 1000), 1000, true};
+    ui_.ShowProgress(v_.progress);
+  };
+  o.cancel = [&gate] {
+    QCoreApplication::processEvents();
+    return gate.escaped;
+  };
+  const ExportResult r = run(o);
+  qApp->removeEventFilter(&gate);
+  v_.progress.visible = false;
+  ui_.ShowProgress(v_.progress);
+  return r;
+}
+
+void ViewerItems::ExportAs(ExportFormat format) {
+  if (v_.draw.RedrawBusy || v_.print.Running) return;
+  const bool dxf = format == ExportFormat::Dxf;
+  const QString chosen = QFileDialog::getSaveFileName(
+      &window_, dxf ? "Export DXF" : "Export SVG",
+      Local(OfferedExportPath(v_.files.PendingOpenPath, format, Native(QDir::homePath()))),
+      dxf ? "DXF drawing (*.dxf)" : "SVG drawing (*.svg)");
+  if (chosen.isEmpty()) return;
+  std::string path = Native(chosen);
+  if (ExportFormatOfPath(path) != format) path += dxf ? ".dxf" : ".svg";
+  Export(path, format);
+}
+
+ExportResult ViewerItems::Export(const std::string& path, ExportFormat format) {
+  DrawingWidget& drawing = window_.drawing();
+  const ExportResult r = WithProgress([&](const ExportOptions& o) {
+    return ExportDrawing(v_, drawing.surface(), path, format, o);
+  });
+  drawing.update();
+  switch (r.outcome) {
+    case ExportOutcome::Written:
+      Say(r.nothingVisible ? "Exported " + path + ": no element in it is on a shown layer"
+                           : "Exported " + path);
+      break;
+    case ExportOutcome::Cancelled:
+      Say("Export cancelled: " + path + " was not written");
+      break;
+    case ExportOutcome::Failed:
+      Say("Could not export " + path);
+      v_.ui.ShowMessage(r.error.empty() ? "Could not write " + path + "." : r.error, "Export",
+                        MessageIcon::Exclamation, MessageButtons::Ok);
+      break;
+  }
+  return r;
 }
 
 void ViewerItems::CopyPicture() {

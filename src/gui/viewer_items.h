@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "drawing_watch.h"
+#include "output/drawing_file_export.h"
 #include "output/view_formats.h"
 
 class QAction;
@@ -35,6 +37,10 @@ class ViewerItems : public QObject {
   // Commands.
   void PrintPreview();
   void SaveViewAs();
+  // File, Export: the save dialog, then the drawing written whole, with a progress bar and Esc.
+  void ExportAs(ExportFormat format);
+  // The drawing written to `path`; the status line (and a box on failure) says what happened.
+  ExportResult Export(const std::string& path, ExportFormat format);
   // The window's view written to `path` in `format`; the status line says what happened.
   bool SaveView(const std::string& path, ViewFormat format);
   void CopyPicture();
@@ -49,6 +55,8 @@ class ViewerItems : public QObject {
                void (ViewerItems::*handler)());
   void SetOption(const char* key, bool on, bool& option);
   void Say(const std::string& text);
+  // Progress and Esc for a long export or SVG view; `run` gets the options to pass on.
+  ExportResult WithProgress(const std::function<ExportResult(const ExportOptions&)>& run);
 
   MainWindow& window_;
   Viewer& v_;

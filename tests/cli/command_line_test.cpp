@@ -82,6 +82,39 @@ TEST(UsageText, NamesThumbnailAndItsSizes) {
   EXPECT_NE(text.find("SIZE 16 to 2048 pixels"), std::string::npos);
 }
 
+TEST(ParseCommandLine, ExportTakesADxfOrSvgAndTheDxfVersion) {
+  const CommandLine dxf = ParseCommandLine({"--export", "a.geo", "-o", "a.DXF"});
+  EXPECT_EQ(dxf.mode, CommandLine::Mode::Export);
+  EXPECT_EQ(dxf.file, "a.geo");
+  EXPECT_EQ(dxf.output, "a.DXF");
+  EXPECT_FALSE(dxf.dxfR12);
+  EXPECT_TRUE(ParseCommandLine({"--export", "a.geo", "-o", "a.dxf", "--dxf-version", "12"}).dxfR12);
+  EXPECT_FALSE(
+      ParseCommandLine({"--dxf-version", "2000", "--export", "a.geo", "-o", "a.dxf"}).dxfR12);
+  EXPECT_EQ(ParseCommandLine({"--export", "a.geo", "-o", "a.svg"}).mode, CommandLine::Mode::Export);
+}
+
+TEST(ParseCommandLine, ExportRefusals) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--export", "a.geo"},                                        // no output
+      {"--export", "a.geo", "-o", "a.png"},                         // not DXF or SVG
+      {"--export", "a.geo", "-o", "a.svg", "--dxf-version", "12"},  // a version for SVG
+      {"--export", "a.geo", "-o", "a.dxf", "--dxf-version", "14"},  // no such version
+      {"--export", "a.geo", "-o", "a.dxf", "--fit"},                // a render option
+      {"--export", "a.geo", "-o", "a.dxf", "--size", "10x10"},
+      {"--render", "a.geo", "-o", "a.png", "--dxf-version", "12"},  // version elsewhere
+      {"--export", "-o", "a.dxf", "a.geo"},                         // drawing after options
+      {"--export", "a.geo", "--render", "b.geo", "-o", "a.dxf"},
+  };
+  for (const auto& args : refused)
+    EXPECT_EQ(ParseCommandLine(args).mode, CommandLine::Mode::UsageError) << args.back();
+}
+
+TEST(UsageText, NamesExport) {
+  EXPECT_NE(UsageText().find("--export FILE -o OUT.dxf|OUT.svg [--dxf-version 12]"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace plenmar
 

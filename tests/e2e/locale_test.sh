@@ -39,7 +39,11 @@ for f in "$examples"/*.geo "$examples"/*.kvt; do
     run "render-$mode-$b" "${vars[@]}" -- --render "$f" -o "$work/$mode-$b.png"
     mkdir -p "$work/pdf-$mode"
     run "print-$mode-$b" "${vars[@]}" -- --print "$f" -o "$work/pdf-$mode/$b.pdf"
+    run "dxf-$mode-$b" "${vars[@]}" -- --export "$f" -o "$work/$mode-$b.dxf"
+    run "svg-$mode-$b" "${vars[@]}" -- --export "$f" -o "$work/$mode-$b.svg"
   done
+  cmp -s "$work/c-$b.dxf" "$work/de-$b.dxf" || fail "--export of $b to DXF differs under de_DE"
+  cmp -s "$work/c-$b.svg" "$work/de-$b.svg" || fail "--export of $b to SVG differs under de_DE"
   cmp -s "$work/dump-c-$b.out" "$work/dump-de-$b.out" || fail "--dump of $b differs under de_DE"
   cmp -s "$work/c-$b.png" "$work/de-$b.png" || fail "--render of $b differs under de_DE"
   cmp -s "$work/dump-c-$b.err" "$work/dump-de-$b.err" || fail "the messages of $b differ under de_DE"

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -121,6 +123,38 @@ class ViewerItemsTest : public QObject {
     QVERIFY(!items.SaveView(blocked, ViewFormat::Png));
     QCOMPARE(s.window().statusPanel().text(),
              QString::fromStdString(" Could not write " + blocked));
+  }
+
+  void exportWritesTheDrawingAndEscCancels() {
+    Session s;
+    std::string lines;
+    for (int i = 0; i < 3000; ++i)
+      lines += "LINE,0," + std::to_string(i) + ",0,10," + std::to_string(i) + ",0,12,0\r\n";
+    s.Write("Many.GEO", lines);
+    QVERIFY(!s.app.Start(s.path("Many.GEO").toStdString()).has_value());
+    ViewerItems& items = s.window().items();
+    const std::string dxf = s.path("part.dxf").toStdString();
+    QCOMPARE(int(items.Export(dxf, ExportFormat::Dxf).outcome), int(ExportOutcome::Written));
+    QFile d(QString::fromStdString(dxf));
+    QVERIFY(d.open(QIODevice::ReadOnly));
+    QVERIFY(d.readAll().contains("ENTITIES"));
+    QCOMPARE(s.window().statusPanel().text(), QString::fromStdString(" Exported " + dxf));
+    // Save View As, SVG: the same writer, limited to the window's view.
+    const std::string svg = s.path("view.svg").toStdString();
+    QVERIFY(items.SaveView(svg, ViewFormat::Svg));
+    QFile g(QString::fromStdString(svg));
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QVERIFY(g.readAll().contains("<svg"));
+    // Esc during a long export: nothing written, the old file as it was.
+    QCOMPARE(s.v().store.ElementCount - 10, 3000);
+    QKeyEvent* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::postEvent(&s.drawing(), esc);
+    const ExportResult r = items.Export(dxf, ExportFormat::Dxf);
+    QCOMPARE(int(r.outcome), int(ExportOutcome::Cancelled));
+    QVERIFY(s.window().statusPanel().text().contains("cancelled"));
+    QVERIFY(d.seek(0));
+    QVERIFY(QFile(QString::fromStdString(dxf)).size() > 0);
+    QCOMPARE(QDir(s.dir.path()).entryList({"part.dxf*"}, QDir::Files | QDir::Hidden).size(), 1);
   }
 
   void ctrlCPutsThePictureOnTheClipboard() {

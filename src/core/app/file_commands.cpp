@@ -13,6 +13,7 @@
 #include "interact/cancel_command.h"
 #include "model/value_ops.h"
 #include "model/writable_check.h"
+#include "output/export_view.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
 #include "settings/options.h"
@@ -190,6 +191,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
   if (f.FitAfterLoad) zoomFit(v, s);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.view.SavedExtents = v.view.DrawingExtents;
+  RecordOpenedView(v);
   v.ui.ProcessEvents();
   if (v.options.RecentFiles && f.onRecentFile) f.onRecentFile(f.PendingOpenPath);
   v.ui.FocusDrawWindow();

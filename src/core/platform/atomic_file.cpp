@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -23,35 +22,58 @@ std::string RandomSuffix(std::mt19937_64& rng) {
 
 }  // namespace
 
-bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+bool ReplacingFile::Open(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   const std::string name = target.filename().string();
-  if (name.empty()) return false;
-
+  if (name.empty() || file_ != nullptr) return false;
   std::random_device seed;
   std::mt19937_64 rng((uint64_t{seed()} << 32) ^ seed());
-  fs::path tmp;
-  std::FILE* f = nullptr;
-  for (int attempt = 0; attempt < kNameAttempts && f == nullptr; ++attempt) {
-    tmp = target.parent_path() / ("." + name + "." + RandomSuffix(rng) + ".tmp");
+  for (int attempt = 0; attempt < kNameAttempts && file_ == nullptr; ++attempt) {
+    const fs::path tmp = target.parent_path() / ("." + name + "." + RandomSuffix(rng) + ".tmp");
     // Exclusive creation: never reuse, or write through, a file someone else put there.
     errno = 0;
-    f = std::fopen(tmp.string().c_str(), "wbx");
-    if (f == nullptr && errno != EEXIST) return false;
+    file_ = std::fopen(tmp.string().c_str(), "wbx");
+    if (file_ == nullptr && errno != EEXIST) return false;
+    if (file_ != nullptr) tmp_ = tmp.string();
   }
-  if (f == nullptr) return false;
+  target_ = path;
+  ok_ = file_ != nullptr;
+  return ok_;
+}
 
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
+void ReplacingFile::Write(std::string_view bytes) {
+  if (!ok() || bytes.empty()) return;
+  ok_ = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+}
+
+bool ReplacingFile::Commit() {
+  if (file_ == nullptr) return false;
+  bool ok = ok_ && std::fflush(file_) == 0;
+  ok = std::fclose(file_) == 0 && ok;
+  file_ = nullptr;
   std::error_code ec;
   if (ok) {
-    fs::rename(tmp, target, ec);
+    std::filesystem::rename(tmp_, target_, ec);
     ok = !ec;
   }
-  if (!ok) fs::remove(tmp, ec);
+  if (!ok) std::filesystem::remove(tmp_, ec);
+  tmp_.clear();
   return ok;
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (file_ == nullptr) return;
+  std::fclose(file_);
+  std::error_code ec;
+  std::filesystem::remove(tmp_, ec);
+}
+
+bool WriteFileReplacing(const std::string& path, const std::string& bytes) {
+  ReplacingFile f;
+  if (!f.Open(path)) return false;
+  f.Write(bytes);
+  return f.Commit();
 }
 
 }  // namespace plenmar

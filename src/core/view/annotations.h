@@ -14,9 +14,28 @@ struct DrawContext;
 // c6 of an angular dimension holds this marker.
 inline constexpr double kAngularMarker = 98765.56789;
 
+// Where a dimension's parts go: the primitives on the surface when drawn, geometry when
+// exported. World parts are in drawing units, pixel parts in the surface's pixels (before a
+// printer's twips are divided out).
+class DimensionParts {
+ public:
+  virtual ~DimensionParts() = default;
+  virtual void WorldLine(double x1, double y1, double x2, double y2, Colour colour) = 0;
+  // Counter-clockwise from startDeg to endDeg; a negative radius runs clockwise.
+  virtual void WorldArc(double cx, double cy, double startDeg, double endDeg, double radius,
+                        Colour colour) = 0;
+  virtual void PixelLine(double x1, double y1, double x2, double y2, Colour colour) = 0;
+  // The text with the top-left corner of its (possibly turned) cell at pixel (x, y).
+  virtual void Text(double x, double y, const std::string& text, const LogFont& font,
+                    Colour colour) = 0;
+};
+
 // Draws a dimension from the six values c[1..6]; a leader's pen loses its +1000 and a linear
 // dimension moves its text point to the middle, both in the caller's copies.
 void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode);
+// The same layout, its parts handed to `parts`; `s` measures the texts.
+void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode,
+                   DimensionParts& parts);
 
 // Draws a text element's text at (x, y), its height from CurCoord(3).
 void drawText(DrawContext& v, Surface& s, double x, double y, const std::string& text,

@@ -34,6 +34,7 @@ int Round(double x) {
 struct Layout {
   DrawContext& v;
   Surface& s;
+  DimensionParts& parts;
   Colour colour;
   double th = 0;  // height of "R" in the dimension font
   LogFont font;   // the font of the dimension text
@@ -50,12 +51,10 @@ struct Layout {
   // Two short lines from the tip at `angle` +- delta, in drawing units.
   void Arrowhead(double x, double y, double angle, double size, double delta) {
     const double len = size / 0.93;
-    Colour c = colour;
-    drawLine(v, s, x, y, x + len * std::cos(angle + delta), y + len * std::sin(angle + delta), 0, 0,
-             c);
-    c = colour;
-    drawLine(v, s, x, y, x + len * std::cos(angle - delta), y + len * std::sin(angle - delta), 0, 0,
-             c);
+    parts.WorldLine(x, y, x + len * std::cos(angle + delta), y + len * std::sin(angle + delta),
+                    colour);
+    parts.WorldLine(x, y, x + len * std::cos(angle - delta), y + len * std::sin(angle - delta),
+                    colour);
   }
 };
 
@@ -71,17 +70,38 @@ void MakeFont(Layout& L, int escapement) {
 }
 
 void WriteText(Layout& L, double x, double y, const std::string& text) {
-  DrawContext& v = L.v;
-  Surface& s = L.s;
-  if (!v.view.printing) {
-    if (!v.view.BigScreen && (std::fabs(x) > kLimit || std::fabs(y) > kLimit)) return;
-    s.TextOut(Round(x), Round(y), text, L.font, L.colour);
-    return;
-  }
-  Colour colour = L.colour;
-  if (s.IsPrinter() && s.ColorMode() < 2) colour = 0;
-  s.TextOut(Round(x / s.TwipsPerPixelX()), Round(y / s.TwipsPerPixelY()), text, L.font, colour);
+  L.parts.Text(x, y, text, L.font, L.colour);
 }
+
+// The parts drawn with the primitives on the surface.
+class SurfaceParts : public DimensionParts {
+ public:
+  SurfaceParts(DrawContext& v, Surface& s) : v_(v), s_(s) {}
+  void WorldLine(double x1, double y1, double x2, double y2, Colour colour) override {
+    drawLine(v_, s_, x1, y1, x2, y2, 0, 0, colour);
+  }
+  void WorldArc(double cx, double cy, double startDeg, double endDeg, double radius,
+                Colour colour) override {
+    drawArc(v_, s_, cx, cy, 0, startDeg, endDeg, radius, colour);
+  }
+  void PixelLine(double x1, double y1, double x2, double y2, Colour colour) override {
+    pixelLine(v_, s_, x1, y1, x2, y2, colour);
+  }
+  void Text(double x, double y, const std::string& text, const LogFont& font,
+            Colour colour) override {
+    if (!v_.view.printing) {
+      if (!v_.view.BigScreen && (std::fabs(x) > kLimit || std::fabs(y) > kLimit)) return;
+      s_.TextOut(Round(x), Round(y), text, font, colour);
+      return;
+    }
+    if (s_.IsPrinter() && s_.ColorMode() < 2) colour = 0;
+    s_.TextOut(Round(x / s_.TwipsPerPixelX()), Round(y / s_.TwipsPerPixelY()), text, font, colour);
+  }
+
+ private:
+  DrawContext& v_;
+  Surface& s_;
+};
 
 // Puts the caller's raster mode back however the dimension ends.
 struct ModeRestorer {
@@ -99,6 +119,12 @@ void ShowInvalid(DrawContext& v) {
 }  // namespace
 
 void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode) {
+  SurfaceParts parts(v, s);
+  drawDimension(v, s, c, penCode, parts);
+}
+
+void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode,
+                   DimensionParts& parts) {
   ViewState& view = v.view;
   if (view.rotated()) return;
   const double scale = view.window[0].scale;
@@ -119,7 +145,7 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
   }
   if (c[6] == kAngularMarker) form = Form::Angular;
 
-  Layout L{v, s, v.draw.PenColour, 0, LogFont{}};
+  Layout L{v, s, parts, v.draw.PenColour, 0, LogFont{}};
   if (penCode < 24 || penCode >= 100)
     L.colour = PenCodeColour(v.colours, penCode, v.layers.ActiveLayerColour);
   s.SetDrawMode(kCopyPen);
@@ -147,20 +173,16 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
     double e, length, ax, ay;
     if (horizontal) {
       e = std::nearbyint(hh / scale * Sign(c[6] - c[2]));
-      Colour col = L.colour;
-      drawLine(v, s, c[1], c[2] + e / 2, c[1], c[6] + e, 0, 0, col);
-      col = L.colour;
-      drawLine(v, s, c[3], c[4] + e / 2, c[3], c[6] + e, 0, 0, col);
+      parts.WorldLine(c[1], c[2] + e / 2, c[1], c[6] + e, L.colour);
+      parts.WorldLine(c[3], c[4] + e / 2, c[3], c[6] + e, L.colour);
       length = std::fabs(c[3] - c[1]);
       c[5] = c[1] + (c[3] - c[1]) / 2;
       ax = w.originX + c[5] * scale + 1;
       ay = w.originY - c[6] * scale;
     } else {
       e = std::nearbyint(hh / scale * Sign(c[5] - c[1]));
-      Colour col = L.colour;
-      drawLine(v, s, c[1] + e / 2, c[2], c[5] + e, c[2], 0, 0, col);
-      col = L.colour;
-      drawLine(v, s, c[3] + e / 2, c[4], c[5] + e, c[4], 0, 0, col);
+      parts.WorldLine(c[1] + e / 2, c[2], c[5] + e, c[2], L.colour);
+      parts.WorldLine(c[3] + e / 2, c[4], c[5] + e, c[4], L.colour);
       length = std::fabs(c[4] - c[2]);
       c[6] = c[2] + (c[4] - c[2]) / 2;
       ax = w.originX + c[5] * scale;
@@ -182,8 +204,8 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
       if (length >= 1.5 * t.cx / scale) {
         textX = ax - t.cx / 2.0;
         textY = ay - t.cy / 2.0;
-        pixelLine(v, s, xl, y, textX, y, L.colour);
-        pixelLine(v, s, ax + t.cx / 2.0, y, xr, y, L.colour);
+        parts.PixelLine(xl, y, textX, y, L.colour);
+        parts.PixelLine(ax + t.cx / 2.0, y, xr, y, L.colour);
         extX = xl, extY = y;
       } else {
         a = -a;
@@ -193,14 +215,14 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
         t = L.Measure(text);
         textX = xr + std::fabs(a) + 2;
         textY = e < 1 ? y + 1 : y - t.cy - 1;
-        pixelLine(v, s, xr, y, xr + t.cx + std::fabs(a) + 2, y, L.colour);
-        pixelLine(v, s, xl, y, xl - th, y, L.colour);
+        parts.PixelLine(xr, y, xr + t.cx + std::fabs(a) + 2, y, L.colour);
+        parts.PixelLine(xl, y, xl - th, y, L.colour);
         extX = xr + t.cx + std::fabs(a) + 2, extY = y;
       }
-      pixelLine(v, s, xl, y, xl + a, y + wd, L.colour);
-      pixelLine(v, s, xl, y, xl + a, y - wd, L.colour);
-      pixelLine(v, s, xr, y, xr - a, y + wd, L.colour);
-      pixelLine(v, s, xr, y, xr - a, y - wd, L.colour);
+      parts.PixelLine(xl, y, xl + a, y + wd, L.colour);
+      parts.PixelLine(xl, y, xl + a, y - wd, L.colour);
+      parts.PixelLine(xr, y, xr - a, y + wd, L.colour);
+      parts.PixelLine(xr, y, xr - a, y - wd, L.colour);
       MakeFont(L, 0);
       WriteText(L, textX, textY, text);
     } else {
@@ -213,8 +235,8 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
       if (length >= 1.5 * t.cx / scale) {
         textX = ax - t.cy / 2.0;
         textY = ay + t.cx / 2.0;
-        pixelLine(v, s, x, yb, x, ay + t.cx / 2.0, L.colour);
-        pixelLine(v, s, x, yt, x, ay - t.cx / 2.0, L.colour);
+        parts.PixelLine(x, yb, x, ay + t.cx / 2.0, L.colour);
+        parts.PixelLine(x, yt, x, ay - t.cx / 2.0, L.colour);
         extX = x, extY = yb;
       } else {
         a = -a;
@@ -223,14 +245,14 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
         t = L.Measure(text);
         textX = e < 1 ? ax - t.cy - 2 : ax + 2;
         textY = yt - std::fabs(a) - 2;
-        pixelLine(v, s, x, yt, x, yt - t.cx - std::fabs(a) - 2, L.colour);
-        pixelLine(v, s, x, yb, x, yb + th, L.colour);
+        parts.PixelLine(x, yt, x, yt - t.cx - std::fabs(a) - 2, L.colour);
+        parts.PixelLine(x, yb, x, yb + th, L.colour);
         extX = x, extY = yt - t.cx - std::fabs(a) - 2;
       }
-      pixelLine(v, s, x, yt, x + wd, yt + a, L.colour);
-      pixelLine(v, s, x, yt, x - wd, yt + a, L.colour);
-      pixelLine(v, s, x, yb, x + wd, yb - a, L.colour);
-      pixelLine(v, s, x, yb, x - wd, yb - a, L.colour);
+      parts.PixelLine(x, yt, x + wd, yt + a, L.colour);
+      parts.PixelLine(x, yt, x - wd, yt + a, L.colour);
+      parts.PixelLine(x, yb, x + wd, yb - a, L.colour);
+      parts.PixelLine(x, yb, x - wd, yb - a, L.colour);
       WriteText(L, textX, textY, text);
     }
     extInPixels = true;
@@ -252,8 +274,7 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
       if (!intersectLines(ref, perp, v.draw.MatchTolerance, sx, sy)) sx = c[5], sy = c[6];
       g = PBANG(c[5] - sx, c[6] - sy);
     }
-    Colour col = L.colour;
-    drawLine(v, s, sx, sy, c[5], c[6], 0, 0, col);
+    parts.WorldLine(sx, sy, c[5], c[6], L.colour);
     const double X = th / scale / 2;
     double delta = PBANG(X, X / 4);
     if (radial && c[4] > 0 && d < std::fabs(c[4])) delta += std::numbers::pi;
@@ -285,10 +306,8 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
     const TextExtent t = L.Measure(text);
     const double dt = PBRADTODEG(PBANG(r, t.cx / scale / 2));
     if (std::fabs(c[4] - c[3]) > 2 * dt) {
-      Colour col = L.colour;
-      drawArc(v, s, c[1], c[2], 0, c[3], mid - dt, r, col);
-      col = L.colour;
-      drawArc(v, s, c[1], c[2], 0, mid + dt, c[4], r, col);
+      parts.WorldArc(c[1], c[2], c[3], mid - dt, r, L.colour);
+      parts.WorldArc(c[1], c[2], mid + dt, c[4], r, L.colour);
     }
     const double mx = c[1] + std::fabs(r) * std::cos(mid * kDeg);
     const double my = c[2] + std::fabs(r) * std::sin(mid * kDeg);

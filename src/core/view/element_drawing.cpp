@@ -16,21 +16,6 @@ namespace {
 constexpr char kTextCut = '\xAC';  // the character with code 172
 constexpr int16_t kBackgroundBandTag = 32765;
 
-// The pen's colour, raising a code whose colour would vanish into the background.
-Colour ChooseColour(DrawContext& v, int& code) {
-  Colour colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
-  for (int guard = 0; colour == v.colours.background() && guard < 64; ++guard) {
-    ++code;
-    if (code > 18) code = 0;
-    colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
-  }
-  if (v.view.printing && code == 15) {
-    code = 0;
-    colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
-  }
-  return colour;
-}
-
 void ApplyLineStyle(DrawContext& v, Surface& s) {
   if (!v.draw.LineStyle) return;
   const double extra = v.cur.CurExtra;
@@ -164,10 +149,24 @@ void ReportUnknownKind(DrawContext& v, int kind) {
 
 }  // namespace
 
+Colour penColour(DrawContext& v, int& code) {
+  Colour colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
+  for (int guard = 0; colour == v.colours.background() && guard < 64; ++guard) {
+    ++code;
+    if (code > 18) code = 0;
+    colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
+  }
+  if (v.view.printing && code == 15) {
+    code = 0;
+    colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
+  }
+  return colour;
+}
+
 void drawElement(DrawContext& v, Surface& s, int& penCode) {
   CurrentElement& cur = v.cur;
   if (LayerHidden(v.layers, cur.CurLayer)) return;
-  v.draw.PenColour = ChooseColour(v, penCode);
+  v.draw.PenColour = penColour(v, penCode);
   ApplyLineStyle(v, s);
   const auto& c = cur.CurCoord;
   Colour colour = v.draw.PenColour;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "view/draw_context.h"
+#include "view/draw_traversal.h"
 #include "view/pointer_figures.h"
 #include "view/primitives.h"
 #include "view/view_mapping.h"
@@ -22,11 +23,6 @@ void DrawWithPen(DrawContext& v, Surface& s, int pen) {
   v.Yield();
 }
 
-// A hatch's positive tag is its group number, not a chain.
-int16_t ChainTagOf(const CurrentElement& cur) {
-  return (cur.CurKind == kHatch && cur.CurChainTag > 0) ? int16_t{0} : cur.CurChainTag;
-}
-
 }  // namespace
 
 void redrawAll(DrawContext& v, Surface& s) {
@@ -37,7 +33,6 @@ void redrawAll(DrawContext& v, Surface& s) {
 
 void drawAllElements(DrawContext& v, Surface& s) {
   ElementStore& st = v.store;
-  CurrentElement& cur = v.cur;
   v.draw.RedrawBusy = true;
   st.AbortFlag = false;
   RestartYieldClock(v.yield, v.clock);
@@ -49,40 +44,10 @@ void drawAllElements(DrawContext& v, Surface& s) {
   s.Clear(v.colours.background());
   v.fonts.DimFontRecord.height = 0;
 
-  int32_t firstChain = 0, lastChain = 0, firstNote = 0, lastNote = 0;
-  for (int32_t i = ElementStore::kPlaceholders + 1; i <= st.ElementCount && !st.AbortFlag; ++i) {
-    LoadElement(v.storeContext(), i);
-    const int kind = cur.CurKind;
-    if (kind > 4) {
-      if (firstNote == 0) firstNote = i;
-      lastNote = i;
-    }
-    if (kind < 0 || (kind > 4 && kind != kHatch) || LayerHidden(v.layers, cur.CurLayer)) continue;
-    if (ChainTagOf(cur) != 0) {
-      if (firstChain == 0) firstChain = i;
-      lastChain = i;
-      continue;
-    }
-    DrawWithPen(v, s, cur.CurPen);
-  }
-
-  for (int32_t i = firstChain; firstChain > 0 && i <= lastChain && !st.AbortFlag; ++i) {
-    LoadElement(v.storeContext(), i);
-    const int16_t tag = ChainTagOf(cur);
-    if (cur.CurKind < 0 || LayerHidden(v.layers, cur.CurLayer) || tag == 0) continue;
-    const int offset = cur.CurPen < kLeaderPenOffset ? 0 : kLeaderPenOffset;
-    const bool group = tag < 0 && tag > -v.draw.MaximumChains;
-    DrawWithPen(v, s, (group ? kPenGroup : kPenChain) + offset);
-  }
-
-  for (int32_t i = firstNote; firstNote > 0 && i <= lastNote && !st.AbortFlag; ++i) {
-    LoadElement(v.storeContext(), i);
-    if (cur.CurKind < 5 || cur.CurKind == kHatch || LayerHidden(v.layers, cur.CurLayer)) continue;
-    const int16_t tag = ChainTagOf(cur);
-    const int offset = cur.CurPen < kLeaderPenOffset ? 0 : kLeaderPenOffset;
-    const int pen = tag < 0 ? kPenGroup + offset : (tag == 0 ? cur.CurPen : kPenChain + offset);
+  forEachDrawnElement(v, /*withHidden=*/false, [&](int32_t, int pen) {
     DrawWithPen(v, s, pen);
-  }
+    return true;
+  });
 
   s.SetDrawMode(kNotXorPen);
   for (int32_t h : {v.draw.HighlightA, v.draw.HighlightB}) {

@@ -14,6 +14,10 @@ void redrawAll(DrawContext& v, Surface& s);
 // the highlights.
 void drawAllElements(DrawContext& v, Surface& s);
 
+// The colour of a pen code; a code whose colour equals the background is raised (past 18 to 0)
+// and written back, and white prints black.
+Colour penColour(DrawContext& v, int& code);
+
 // Draws the current element in the colour of the pen code; a code whose colour equals the
 // background is raised, and the raised code is written back.
 void drawElement(DrawContext& v, Surface& s, int& penCode);

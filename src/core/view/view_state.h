@@ -36,7 +36,7 @@ struct ViewState {
   double angleY = 0;                 // radians, tilt about the screen's horizontal axis
   ViewBox viewBox;
   DrawingExtentsBox DrawingExtents;
-  DrawingExtentsBox SavedExtents;  // the extents after the last read or fit
+  DrawingExtentsBox SavedExtents;         // the extents after the last read or fit
   ViewButtons Buttons = ViewButtons::XY;  // which view button and pop-up item is on
   // The surface's size: screen pixels, which stay within 16 bits, or a printed page in twips,
   // which need not (an A2 page is 33,676 twips wide).
@@ -44,6 +44,9 @@ struct ViewState {
   int32_t viewHeight = 0;
   int16_t currentWindow = 0;
   bool printing = false;
+  // The view the drawing opened with on an 800x600 window, which exports lay annotations out in.
+  WindowView opened;
+  bool openedRecorded = false;
 
   // Settings read at start-up.
   float GravityField = 8;

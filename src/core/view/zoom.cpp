@@ -133,27 +133,21 @@ void computeExtents(DrawContext& v, Surface& s) {
   }
 }
 
-void zoomFit(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy) return;
-  RestartYieldClock(v.yield, v.clock);
-  v.draw.RedrawBusy = true;
-  v.ui.SetDrawingPointer(kHourglass);
-  ClearWindow(v, s);
+void fitToExtents(DrawContext& v, Surface& s, Ui& ui) {
   v.draw.UnitsChanged = false;
   computeExtents(v, s);
-  readViewSize(v.view, s);
   DrawingExtentsBox& e = v.view.DrawingExtents;
-  fitToBox(v.view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
+  fitToBox(v.view, v.store, v.Messages, ui, e.maxX, e.minX, e.maxY, e.minY);
   if (v.draw.UnitsChanged) {
     const std::string saved = v.status.StatusText;
     v.status.StatusText = v.Messages[MessageId::UnitsChangedRegen];
-    ShowStatus(v.status, v.ui);
+    ShowStatus(v.status, ui);
     // Texts measured in pixels change size with the scale: fit again until the scale comes
     // back to one it had. When it goes round between a few, the smallest is taken, so that a
     // second Fit, starting on that round, ends where the first did.
     const auto pass = [&] {
       computeExtents(v, s);
-      fitToBox(v.view, v.store, v.Messages, v.ui, e.maxX, e.minX, e.maxY, e.minY);
+      fitToBox(v.view, v.store, v.Messages, ui, e.maxX, e.minX, e.maxY, e.minY);
       return v.view.cur().scale;
     };
     constexpr size_t kMostPasses = 8;
@@ -170,8 +164,18 @@ void zoomFit(DrawContext& v, Surface& s) {
       break;
     }
     v.status.StatusText = saved;
-    ShowStatus(v.status, v.ui);
+    ShowStatus(v.status, ui);
   }
+}
+
+void zoomFit(DrawContext& v, Surface& s) {
+  if (v.draw.RedrawBusy) return;
+  RestartYieldClock(v.yield, v.clock);
+  v.draw.RedrawBusy = true;
+  v.ui.SetDrawingPointer(kHourglass);
+  ClearWindow(v, s);
+  readViewSize(v.view, s);
+  fitToExtents(v, s, v.ui);
   redrawAll(v, s);
   saveLastView(v.view);
   v.ui.FocusDrawWindow();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/surface.h"
+#include "platform/ui.h"
 
 namespace plenmar {
 
@@ -10,6 +11,10 @@ struct DrawContext;
 // Fills DrawingExtents with the projected box of the visible geometry; measuring a text sets
 // UnitsChanged.
 void computeExtents(DrawContext& v, Surface& s);
+
+// Fit's view without its redraw: the extents of the visible drawing fitted to viewWidth and
+// viewHeight, again while texts measured in pixels change the scale; messages go to `ui`.
+void fitToExtents(DrawContext& v, Surface& s, Ui& ui);
 
 // Each returns at once while a redraw runs.
 void zoomFit(DrawContext& v, Surface& s);
