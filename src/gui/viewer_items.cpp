@@ -145,8 +145,9 @@ ViewerItems::ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui)
 
   watch_.onChanged = [this] {
     if (!v_.options.ReloadWhenChanged || v_.files.ShownFiles.size() != 1) return;
-    // Not under a dialog or a redraw: the change waits for the next look.
-    if (QApplication::activeModalWidget() != nullptr || v_.draw.RedrawBusy || v_.print.Running) {
+    // Not under a dialog, a redraw or a read: the change waits for the next look.
+    if (QApplication::activeModalWidget() != nullptr || v_.draw.RedrawBusy || v_.print.Running ||
+        v_.files.Reading) {
       QTimer::singleShot(1000, this, [this] { watch_.onChanged(); });
       return;
     }
@@ -232,6 +233,7 @@ void ViewerItems::SaveViewAs() {
 }
 
 bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
+  if (v_.draw.RedrawBusy || v_.print.Running || v_.files.Reading) return false;
   bool written = false;
   DrawingWidget& drawing = window_.drawing();
   switch (format) {

@@ -141,14 +141,20 @@ run 1 "missing drawing" "$bin" --export "$work/nothing.geo" -o "$work/nothing.dx
 mkdir "$work/locked" && echo old >"$work/locked/out.dxf" && echo old >"$work/locked/out.svg"
 chmod 555 "$work/locked"
 as_other=()
+locked_bin="$bin" locked_drawing="$examples/bracket.geo"
 if [ "$(id -u)" -eq 0 ]; then
   chmod 644 "$work/big.geo"
   mkdir -p "$work/nobody" && chown 65534 "$work/nobody"
+  # The other user reaches the folder, the program and the drawing, wherever the build is.
+  chmod 711 "$work"
+  mkdir "$work/shared" && cp "$bin" "$examples/bracket.geo" "$work/shared/"
+  chmod -R a+rX "$work/shared"
+  locked_bin="$work/shared/$(basename "$bin")" locked_drawing="$work/shared/bracket.geo"
   as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work/nobody"
     XDG_CONFIG_HOME="$work/nobody" XDG_DATA_HOME="$work/nobody" XDG_RUNTIME_DIR="$work/nobody")
 fi
 for ext in dxf svg; do
-  run 1 "locked $ext" "${as_other[@]}" "$bin" --export "$examples/bracket.geo" -o "$work/locked/out.$ext"
+  run 1 "locked $ext" "${as_other[@]}" "$locked_bin" --export "$locked_drawing" -o "$work/locked/out.$ext"
   grep -q "cannot write $work/locked/out.$ext" "$work/err" || fail "locked $ext: $(cat "$work/err")"
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "locked $ext: not one line on stderr"
   [ "$(cat "$work/locked/out.$ext")" = old ] || fail "locked $ext: the old file changed"

@@ -202,6 +202,18 @@ class ViewerItemsTest : public QObject {
     QVERIFY(s.window().items().watch().path().empty());
   }
 
+  // F5 of an unchanged file gives the picture Open gave, the axes included.
+  void aReloadOfTheSameFileShowsTheSamePicture() {
+    Session s;
+    QVERIFY(s.Start());
+    QVERIFY(s.v().draw.AxesVisible);
+    const QImage opened = s.Picture();
+    QTest::keyClick(&s.drawing(), Qt::Key_F5);
+    QCOMPARE(Differences(s.Picture(), opened), 0);
+    QTest::keyClick(&s.drawing(), Qt::Key_F5);
+    QCOMPARE(Differences(s.Picture(), opened), 0);
+  }
+
   void theManualOpensInAHelpWindow() {
     Session s;
     QVERIFY(s.Start());

@@ -187,7 +187,9 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
   f.DialogFileName = bare;
 
   std::string path = f.PendingOpenPath;
+  f.Reading = true;
   const ReadOutcome outcome = ReadAndDraw(v, s, path);
+  f.Reading = false;
   if (f.FitAfterLoad) zoomFit(v, s);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.view.SavedExtents = v.view.DrawingExtents;

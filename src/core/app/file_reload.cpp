@@ -7,6 +7,7 @@
 
 #include "app/viewer.h"
 #include "interact/cancel_command.h"
+#include "output/export_view.h"
 #include "text/status_line.h"
 #include "view/drawing_sink.h"
 #include "view/highlights.h"
@@ -35,7 +36,7 @@ void Say(Viewer& v, const std::string& text) {
 }  // namespace
 
 ReloadOutcome fileReload(Viewer& v, Surface& s) {
-  if (v.print.Running || v.draw.RedrawBusy) return ReloadOutcome::Busy;
+  if (v.print.Running || v.draw.RedrawBusy || v.files.Reading) return ReloadOutcome::Busy;
   const std::vector<std::string> files = v.files.ShownFiles;
   if (files.empty()) return ReloadOutcome::NothingOpen;
   for (const std::string& path : files) {
@@ -58,18 +59,35 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
   ResetLayerFlags(v.layers);
   v.layers.LayerVisible = visible;
   s.Clear(v.colours.background());
+  drawViewAxes(v, s);  // as Open does: the read's start and end draw them twice more
   RestartYieldClock(v.yield, v.clock);
   v.ui.SetDrawingPointer(kHourglassPointer);
+  std::optional<WindowView> fileWindow;
+  v.files.Reading = true;
   for (std::string path : files) {
     DrawingSink sink(v, s, /*keepView=*/true);
     ReadGeometryFile(v, sink, path);
+    if (sink.fileWindow()) fileWindow = sink.fileWindow();
   }
+  v.files.Reading = false;
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   // The view as it was; the extents are the new drawing's.
   const DrawingExtentsBox extents = v.view.DrawingExtents;
   v.view = view;
   v.view.DrawingExtents = extents;
   v.view.SavedExtents = extents;
+  // The new version's opening view, which exports lay annotations out in, as Open records it.
+  if (v.files.FitAfterLoad) {
+    ViewState shown = v.view;
+    v.view.viewWidth = -1;  // fitted afresh on the export window
+    RecordOpenedView(v);
+    shown.opened = v.view.opened;
+    shown.openedRecorded = true;
+    v.view = shown;
+  } else if (fileWindow) {
+    v.view.opened = *fileWindow;
+    v.view.openedRecorded = true;
+  }
   v.draw.AxesVisible = axes;
   // A layer line in the file showed or hid layers while the elements were drawn.
   if (v.layers.LayerVisible != visible) {

@@ -50,9 +50,10 @@ void panRelease(PointerContext& v, Surface& s, double x, double y) {
   WindowView& w = v.view.cur();
   w.originX -= p.PanStartX - x;
   w.originY -= p.PanStartY - y;
+  // The redraw shows the moved picture as it is drawn, not shifted by the drag again.
+  p.PanLive = false;
   redrawCommand(v, s);
   p.mode = PointerMode::Idle;
-  p.PanLive = false;
   // The drawing moved under a still pointer: the readout says where it now is.
   refreshReadout(v, v.view.currentWindow, x, y);
 }

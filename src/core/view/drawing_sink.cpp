@@ -46,11 +46,13 @@ void DrawingSink::WindowRead(const FileWindow& f) {
   ViewState& view = v_.view;
   view.DrawingExtents = {q[2], q[4], q[1], q[3]};
   view.SavedExtents = view.DrawingExtents;
-  if (keepView_) return;
-  view.viewBox = {q[2], q[1], q[4], q[3]};
-  view.angleX = f.angleX;
-  view.angleY = f.angleY;
-  WindowView& w = view.cur();
+  WindowView kept;
+  WindowView& w = keepView_ ? kept : view.cur();
+  if (!keepView_) {
+    view.viewBox = {q[2], q[1], q[4], q[3]};
+    view.angleX = f.angleX;
+    view.angleY = f.angleY;
+  }
   w.originX = q[5];
   w.originY = q[6];
   // A file's scale keeps to the limits of Fit and the zooms, or arcs run to billions of chords.
@@ -59,6 +61,10 @@ void DrawingSink::WindowRead(const FileWindow& f) {
   if (f.scale == 0) scale = 0.001f;
   w.scale = scale;
   w.gravityWorld = view.GravityField / w.scale;
+  if (keepView_) {
+    fileWindow_ = kept;
+    return;
+  }
   if (f.axesVisible) v_.draw.AxesVisible = *f.axesVisible;
   v_.fonts.cache.valid = false;
   v_.fonts.DimFontRecord.height = 0;

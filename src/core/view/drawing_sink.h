@@ -2,11 +2,13 @@
 // it is stored, the file's view and dimension font taken, the axes drawn before and after.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/geometry_reader.h"
 #include "model/read_sink.h"
 #include "platform/surface.h"
+#include "view/view_state.h"
 
 namespace plenmar {
 
@@ -27,10 +29,14 @@ class DrawingSink : public ReadSink {
   void FontsRead(const FileFonts& f) override;
   void ReadEnds() override;
 
+  // With `keepView`: the view the file's window line gives, which was not taken.
+  const std::optional<WindowView>& fileWindow() const { return fileWindow_; }
+
  private:
   DrawContext& v_;
   Surface& s_;
   bool keepView_ = false;
+  std::optional<WindowView> fileWindow_;
 };
 
 // Reads a geometry file into the store, drawing each element on `s` as it is stored.

@@ -2,6 +2,7 @@
 // of the printer chosen in the printer dialog.
 #include "print/print_preview.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
@@ -25,9 +26,9 @@ PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
     : QDialog(parent), v_(viewer), drawing_(drawing), commands_(commands) {
   setObjectName("frmPrintPreview");
   setWindowTitle("Print Preview");
-  page_ = new QPrinter(QPrinter::HighResolution);
+  page_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   page_->setOutputFormat(QPrinter::PdfFormat);  // never sent anywhere: only previewed
-  preview_ = new QPrintPreviewWidget(page_, this);
+  preview_ = new QPrintPreviewWidget(page_.get(), this);
   preview_->setObjectName("pvwPage");
   connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewDialog::DrawPage);
   heading_ = new QLabel(this);
@@ -55,12 +56,13 @@ PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
 bool PrintPreviewDialog::Prepare() {
   QtPrinters& printers = commands_.printers();
   if (!v_.print.dialog.loaded) PrinterDialogLoad(v_, printers);
-  printer_ = printers.Find(CurrentPrinterName(v_, printers));
-  if (printer_ == nullptr) {
+  Printer* chosen = printers.Find(CurrentPrinterName(v_, printers));
+  if (chosen == nullptr) {
     v_.ui.ShowMessage("No printer is installed.", "Print Preview", MessageIcon::Exclamation,
                       MessageButtons::Ok);
     return false;
   }
+  printer_ = chosen;
   printer_->SetOrientation(v_.print.dialog.portrait ? kPortrait : kLandscape);
   const char* areas[] = {"the window", "the whole drawing", "1:"};
   std::string area = areas[static_cast<int>(v_.print.area.area)];
@@ -76,7 +78,10 @@ void PrintPreviewDialog::DrawPage(QPrinter* target) {
   DesktopPrinter page(*target, base->PageLayout(), base->DotsPerInch(), printer_->DeviceName(),
                       printer_->ColorMode());
   page.BeginJob(v_.files.PendingOpenPath);
+  // Only Esc gets through while the page is drawn, as in a print.
+  qApp->installEventFilter(&commands_);
   printDrawing(v_, drawing_.surface(), page, v_.print.dialog.header);
+  qApp->removeEventFilter(&commands_);
   ++pagesDrawn_;
   drawing_.update();
 }
@@ -86,7 +91,10 @@ void PrintPreviewDialog::ChoosePrinter() {
   if (v_.print.DialogAnswer == kAnswerYes) Prepare();
 }
 
+PrintPreviewDialog::~PrintPreviewDialog() = default;
+
 void PrintPreviewDialog::PrintPage() {
+  if (printer_ == nullptr) return;
   accept();
   commands_.PrintOn(*printer_);
 }

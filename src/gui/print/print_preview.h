@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QPrintPreviewWidget;
 class QPrinter;
@@ -21,6 +22,7 @@ class PrintPreviewDialog : public QDialog {
  public:
   PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing, PrintCommands& commands,
                      QWidget* parent);
+  ~PrintPreviewDialog() override;
 
   // Finds the chosen printer and draws its page; false (and a message) when there is none.
   bool Prepare();
@@ -37,7 +39,7 @@ class PrintPreviewDialog : public QDialog {
   DrawingWidget& drawing_;
   PrintCommands& commands_;
   QPrintPreviewWidget* preview_ = nullptr;
-  QPrinter* page_ = nullptr;
+  std::unique_ptr<QPrinter> page_;  // the preview's own printer, never printed on
   QLabel* heading_ = nullptr;
   Printer* printer_ = nullptr;
   int pagesDrawn_ = 0;

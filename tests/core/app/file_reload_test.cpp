@@ -55,6 +55,10 @@ TEST(Reload, ReadsTheNewFileUnderTheViewAndLayersOnShow) {
   EXPECT_TRUE(f.v.layers.LayerVisible[1]) << "the file's layer line does not hide it again";
   EXPECT_EQ(f.v.status.StatusText, "Reloaded " + f.path);
   EXPECT_EQ(f.v.files.ShownFiles, std::vector<std::string>{f.path});
+  // Exports lay annotations out in the new version's own opening view, not the one shown.
+  ASSERT_TRUE(f.v.view.openedRecorded);
+  EXPECT_EQ(f.v.view.opened.originX, 5);
+  EXPECT_EQ(f.v.view.opened.scale, 1);
 }
 
 TEST(Reload, AFileThatWentKeepsTheDrawingShown) {
@@ -87,6 +91,11 @@ TEST(Reload, NothingToReadAfterNewOrDuringARedraw) {
   f.v.draw.RedrawBusy = true;
   EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Busy);
   f.v.draw.RedrawBusy = false;
+  // A read lets events through: a reload then would empty the store under it.
+  f.v.files.Reading = true;
+  EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Busy);
+  EXPECT_EQ(f.Elements(), 2);
+  f.v.files.Reading = false;
   f.ui.answers = {kAnswerOk};
   ASSERT_TRUE(fileNew(f.v, f.surface));
   EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::NothingOpen);
