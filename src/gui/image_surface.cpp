@@ -379,7 +379,10 @@ ImageSurface::FontEntry& ImageSurface::entryForKey(const LogFont& lf) {
   base.setStyleStrategy(smooth_ ? QFont::PreferAntialias : QFont::NoAntialias);
   base.setHintingPreference(QFont::PreferFullHinting);
   const QFont f = SizedFont(base, lf);
-  auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, QFontMetrics(f), {}, {}});
+  // Measured as without smooth lines, so layouts and exports do not change with the choice.
+  QFont measured = f;
+  measured.setStyleStrategy(QFont::NoAntialias);
+  auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, QFontMetrics(measured), {}, {}});
   return *fonts_.emplace(key, std::move(entry)).first->second;
 }
 

@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -77,6 +78,15 @@ QString Readme() {
                                    bin + "/../../../README.md", bin + "/../../README.md"})
     if (QFileInfo::exists(candidate)) return QFileInfo(candidate).canonicalFilePath();
   return {};
+}
+
+// The file dialog asked about the name typed; a name that got its extension afterwards is
+// asked about here.
+bool MayReplace(QWidget* parent, const QString& chosen, const std::string& path) {
+  if (Native(chosen) == path || !QFileInfo::exists(Local(path))) return true;
+  return QMessageBox::question(parent, "Replace",
+                               Local(path) + " already exists.\nDo you want to replace it?") ==
+         QMessageBox::Yes;
 }
 
 }  // namespace
@@ -229,6 +239,7 @@ void ViewerItems::SaveViewAs() {
   const ViewFormat byFilter =
       offered[static_cast<size_t>(std::max<qsizetype>(0, filters.indexOf(selected)))];
   const std::string path = ViewPathFor(Native(chosen), byFilter);
+  if (!MayReplace(&window_, chosen, path)) return;
   SaveView(path, ViewFormatOfPath(path).value_or(byFilter));
 }
 
@@ -254,9 +265,16 @@ bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
       PdfPrinter pdf;
       pdf.setOutputPath(Local(path));
       pdf.SetOrientation(v_.print.dialog.portrait ? kPortrait : kLandscape);
+      // The window's view, whatever print area the printer dialog has; only Esc gets through
+      // while the page is drawn.
+      const PrintAreaChoice area = v_.print.area;
+      v_.print.area = {PrintArea::Window, 1};
+      qApp->installEventFilter(&window_.printCommands());
       written =
           pdf.BeginJob(v_.files.PendingOpenPath) &&
           printDrawing(v_, drawing.surface(), pdf, v_.print.dialog.header) == PrintOutcome::Printed;
+      qApp->removeEventFilter(&window_.printCommands());
+      v_.print.area = area;
       drawing.update();
       break;
     }
@@ -339,6 +357,7 @@ void ViewerItems::ExportAs(ExportFormat format) {
   if (chosen.isEmpty()) return;
   std::string path = Native(chosen);
   if (ExportFormatOfPath(path) != format) path += dxf ? ".dxf" : ".svg";
+  if (!MayReplace(&window_, chosen, path)) return;
   Export(path, format);
 }
 

@@ -113,7 +113,10 @@ class ViewerItemsTest : public QObject {
     QVERIFY(e.open(QIODevice::ReadOnly));
     QCOMPARE(e.read(44).mid(40, 4), QByteArray(" EMF"));
     const std::string pdf = s.path("view.pdf").toStdString();
+    // The window's framing, whatever the printer dialog's print area.
+    s.v().print.area = {PrintArea::WholeDrawing, 1};
     QVERIFY(items.SaveView(pdf, ViewFormat::Pdf));
+    QCOMPARE(int(s.v().print.area.area), int(PrintArea::WholeDrawing));
     QFile p(QString::fromStdString(pdf));
     QVERIFY(p.open(QIODevice::ReadOnly));
     QVERIFY(p.readAll().startsWith("%PDF-"));
