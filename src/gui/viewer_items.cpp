@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -36,6 +35,7 @@
 #include "print/print_menu.h"
 #include "qt_ui.h"
 #include "settings/options.h"
+#include "work_gate.h"
 
 namespace plenmar {
 
@@ -302,26 +302,8 @@ class EscapeGate : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escaped = true;
-        return true;
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-      case QEvent::Drop:
-        return true;
-      case QEvent::Close:
-        event->ignore();
-        return true;
-      default:
-        return false;
-    }
+    if (IsEscapePress(event)) escaped = true;
+    return HoldDuringWork(event);
   }
 };
 

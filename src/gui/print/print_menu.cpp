@@ -2,13 +2,13 @@
 #include "print/print_menu.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include "app/viewer.h"
 #include "drawing_widget.h"
 #include "interact/cancel_command.h"
 #include "print/print_driver.h"
 #include "print/print_preview.h"
+#include "work_gate.h"
 
 namespace plenmar {
 
@@ -50,39 +50,8 @@ void PrintCommands::PrinterSetup() {
 
 bool PrintCommands::eventFilter(QObject*, QEvent* event) {
   if (!v_.print.Running) return false;
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
-        cancelCommand(v_, drawing_.surface());
-      return true;
-    }
-    case QEvent::Close:
-      // Closing the window would take the records from under the loop.
-      event->ignore();
-      return true;
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-      return true;
-    default:
-      return false;
-  }
+  if (IsEscapePress(event)) cancelCommand(v_, drawing_.surface());
+  return HoldDuringWork(event);
 }
 
 }  // namespace plenmar
