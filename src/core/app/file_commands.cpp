@@ -91,6 +91,7 @@ bool fileNew(Viewer& v, Surface& s) {
                        MessageButtons::OkCancel) != kAnswerOk)
     return false;
   cancelCommand(v, s);
+  endPointerTools(v, s);
   HideReport(v);
   ClearDrawing(v);
   v.files.PendingOpenPath.clear();
@@ -160,6 +161,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
 
   if (!IsDrawingExtension(ExtensionOf(f.DialogFileName, withoutDialog ? "" : ".GEO")))
     return std::nullopt;
+  endPointerTools(v, s);
 
   if (v.store.ElementCount <= ElementStore::kPlaceholders ||
       v.ui.ShowMessage(m[MessageId::DeleteCurrentGeometry], m[MessageId::Delete],

@@ -11,6 +11,7 @@
 #include "text/status_line.h"
 #include "view/drawing_sink.h"
 #include "view/highlights.h"
+#include "view/pointer_figures.h"
 #include "view/redraw.h"
 #include "view/screen_commands.h"
 
@@ -49,6 +50,9 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
   const std::array<bool, 11> visible = v.layers.LayerVisible;
   const bool axes = v.draw.AxesVisible;
   cancelCommand(v, s);
+  // A drag's corner or start is in pixels of the picture being replaced; an armed Zoom Window
+  // or Screen Centre stays, its crosshair put back on the new picture below.
+  if (DragUnderWay(v.pointer)) endPointerTools(v, s);
   removeHighlights(v, s);
   if (v.report.AnalyseWindowShown) {
     v.ui.HideReportWindow();
@@ -60,6 +64,7 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
   v.layers.LayerVisible = visible;
   s.Clear(v.colours.background());
   drawViewAxes(v, s);  // as Open does: the read's start and end draw them twice more
+  drawPointerFigure(v, s);
   RestartYieldClock(v.yield, v.clock);
   v.ui.SetDrawingPointer(kHourglassPointer);
   std::optional<WindowView> fileWindow;

@@ -215,6 +215,8 @@ void analysisStep(PointerContext& v, Surface& s) {
   }
   s.Refresh();
   ShowReport(v);
+  // The report's event turn may have run an Escape: a cancelled command stays cancelled.
+  if (v.picking.command != PickCommand::Analyse) return;
   v.status.StatusText = v.Messages[MessageId::PickAnalyse];
   ShowStatus(v.status, v.ui);
   v.picking.step = 1;

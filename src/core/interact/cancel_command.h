@@ -11,4 +11,8 @@ struct PointerContext;
 
 void cancelCommand(PointerContext& v, Surface& s);
 
+// Ends Zoom Window, Screen Centre and a pan, taking their figures away: before the picture
+// they were drawn on is replaced by another drawing.
+void endPointerTools(PointerContext& v, Surface& s);
+
 }  // namespace plenmar

@@ -6,14 +6,17 @@
 
 #include "interact/pointer_context.h"
 #include "interact/pointer_events.h"
+#include "interact/zoom_window_tool.h"
 #include "text/status_line.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
 
 namespace plenmar {
 
-void screenCentreArm(PointerContext& v, Surface&) {
-  if (v.draw.RedrawBusy) return;
+void screenCentreArm(PointerContext& v, Surface& s) {
+  if (v.draw.RedrawBusy || v.pointer.mode == PointerMode::Panning) return;
+  // An armed Zoom Window gives way, taking its crosshair or band with it.
+  zoomWindowEnd(v, s);
   v.pointer.mode = PointerMode::CentreArmed;
   v.status.StatusText = v.Messages[MessageId::PickScreenCentre];
   ShowStatus(v.status, v.ui);

@@ -70,6 +70,8 @@ void nextDistancePick(PointerContext& v, Surface& s) {
   r.ReportLine1.clear();
   r.MeasureFrom = r.MeasureTo;
   ShowReport(v);
+  // The report's event turn may have run an Escape: a cancelled command stays cancelled.
+  if (v.picking.command != PickCommand::Distance) return;
   v.status.StatusText = m[MessageId::PickDistanceNext];
   ShowStatus(v.status, v.ui);
   v.picking.step = 2;

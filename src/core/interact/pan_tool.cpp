@@ -16,8 +16,11 @@
 
 namespace plenmar {
 
+void panEnd(PointerContext& v, Surface& s);
+
 void panPress(PointerContext& v, Surface& s, double x, double y) {
-  // The pan never runs on top of another tool's figures.
+  // The pan never runs on top of another tool's figures, nor of a pan whose release was lost.
+  panEnd(v, s);
   zoomWindowEnd(v, s);
   screenCentreEnd(v, s);
   PointerState& p = v.pointer;
@@ -35,7 +38,8 @@ void panPress(PointerContext& v, Surface& s, double x, double y) {
 void panMove(PointerContext& v, Surface& s, double x, double y) {
   PointerState& p = v.pointer;
   if (p.mode != PointerMode::Panning) return;
-  if (!p.PanLive) {
+  // A redraw under way puts the line back to the latest position when it ends.
+  if (!p.PanLive && v.draw.RedrawLoops == 0) {
     drawPanLine(v, s, p.CrossX, p.CrossY);
     drawPanLine(v, s, x, y);
   }
@@ -50,12 +54,25 @@ void panRelease(PointerContext& v, Surface& s, double x, double y) {
   WindowView& w = v.view.cur();
   w.originX -= p.PanStartX - x;
   w.originY -= p.PanStartY - y;
-  // The redraw shows the moved picture as it is drawn, not shifted by the drag again.
+  // The redraw shows the moved picture as it is drawn, not shifted by the drag again, and
+  // without the marker and line, which it would otherwise put back.
   p.PanLive = false;
-  redrawCommand(v, s);
   p.mode = PointerMode::Idle;
+  redrawCommand(v, s);
   // The drawing moved under a still pointer: the readout says where it now is.
   refreshReadout(v, v.view.currentWindow, x, y);
+}
+
+void panEnd(PointerContext& v, Surface& s) {
+  PointerState& p = v.pointer;
+  if (p.mode != PointerMode::Panning) return;
+  if (!p.PanLive) {
+    drawPanLine(v, s, p.CrossX, p.CrossY);
+    drawPanMarker(v, s, p.PanStartX, p.PanStartY);
+  }
+  p.PanLive = false;
+  p.mode = PointerMode::Idle;
+  s.Refresh();
 }
 
 }  // namespace plenmar

@@ -11,5 +11,7 @@ struct PointerContext;
 void panPress(PointerContext& v, Surface& s, double x, double y);
 void panMove(PointerContext& v, Surface& s, double x, double y);
 void panRelease(PointerContext& v, Surface& s, double x, double y);
+// A pan abandoned without moving the view: its marker and line are taken away.
+void panEnd(PointerContext& v, Surface& s);
 
 }  // namespace plenmar

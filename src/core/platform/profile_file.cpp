@@ -128,6 +128,8 @@ namespace {
 bool Writable(const std::string& section, const std::string& key, const std::string& value) {
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
   if (section.find(']') != std::string::npos || key.find('=') != std::string::npos) return false;
+  // A key line that reads back as a section header ("[S]=1") would move the keys after it.
+  if (SectionOf(key + "=" + value)) return false;
   return !ProfileTrim(section).empty() && !ProfileTrim(key).empty();
 }
 

@@ -30,6 +30,13 @@ int Round(double x) {
   return static_cast<int>(std::nearbyint(x));
 }
 
+// A text placed where no int reaches is off every page and window: it is not drawn. The
+// margin leaves room for the font height the surfaces add.
+bool TextPlaceable(double x, double y) {
+  constexpr double kIntReach = 2e9;
+  return std::fabs(x) <= kIntReach && std::fabs(y) <= kIntReach;
+}
+
 // Everything a dimension's parts share while it is laid out.
 struct Layout {
   DrawContext& v;
@@ -91,11 +98,14 @@ class SurfaceParts : public DimensionParts {
             Colour colour) override {
     if (!v_.view.printing) {
       if (!v_.view.BigScreen && (std::fabs(x) > kLimit || std::fabs(y) > kLimit)) return;
+      if (!TextPlaceable(x, y)) return;
       s_.TextOut(Round(x), Round(y), text, font, colour);
       return;
     }
     if (s_.IsPrinter() && s_.ColorMode() < 2) colour = 0;
-    s_.TextOut(Round(x / s_.TwipsPerPixelX()), Round(y / s_.TwipsPerPixelY()), text, font, colour);
+    const double px = x / s_.TwipsPerPixelX(), py = y / s_.TwipsPerPixelY();
+    if (!TextPlaceable(px, py)) return;
+    s_.TextOut(Round(px), Round(py), text, font, colour);
   }
 
  private:

@@ -63,4 +63,24 @@ void drawPanLine(DrawContext& v, Surface& s, double x, double y) {
   s.Line(Px(p.PanStartX), Px(p.PanStartY), Px(x), Px(y), kForeColour);
 }
 
+void drawPointerFigure(DrawContext& v, Surface& s) {
+  const PointerState& p = v.pointer;
+  switch (p.mode) {
+    case PointerMode::WindowArmed:
+      drawCrosshair(v, s);
+      break;
+    case PointerMode::FirstCorner:
+    case PointerMode::Band:
+      drawRubberBand(v, s);
+      break;
+    case PointerMode::Panning:
+      if (p.PanLive) break;
+      drawPanMarker(v, s, p.PanStartX, p.PanStartY);
+      drawPanLine(v, s, p.CrossX, p.CrossY);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace plenmar

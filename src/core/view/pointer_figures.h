@@ -17,4 +17,8 @@ void drawPanMarker(DrawContext& v, Surface& s, double x, double y);
 // The line from the pan's start to (x, y).
 void drawPanLine(DrawContext& v, Surface& s, double x, double y);
 
+// The figure the pointer's mode shows, drawn on a picture just made: the crosshair, the band,
+// or the pan marker and line.
+void drawPointerFigure(DrawContext& v, Surface& s);
+
 }  // namespace plenmar

@@ -53,6 +53,13 @@ struct PointerState {
   std::string SavedStatusCaption;  // the prompt shown when Zoom Window was armed
 };
 
+// A zoom window's corner or a pan is being dragged: its figure, or its start, is in window
+// pixels, so the view must not change under it.
+inline bool DragUnderWay(const PointerState& p) {
+  return p.mode != PointerMode::Idle && p.mode != PointerMode::WindowArmed &&
+         p.mode != PointerMode::CentreArmed;
+}
+
 // Analyse and Distance: which is armed and how far its picks have come.
 struct PickState {
   PickCommand command = PickCommand::None;

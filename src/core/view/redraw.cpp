@@ -33,6 +33,11 @@ void redrawAll(DrawContext& v, Surface& s) {
 
 void drawAllElements(DrawContext& v, Surface& s) {
   ElementStore& st = v.store;
+  struct Loop {
+    int& n;
+    explicit Loop(int& count) : n(count) { ++n; }
+    ~Loop() { --n; }
+  } loop(v.draw.RedrawLoops);
   v.draw.RedrawBusy = true;
   st.AbortFlag = false;
   RestartYieldClock(v.yield, v.clock);
@@ -58,15 +63,15 @@ void drawAllElements(DrawContext& v, Surface& s) {
   }
 
   EndBoxPass(v.boxes, v.status.StatusText, v.ui);
+  v.Yield();
+  // The pointer's figure goes back on the new picture, even a partial one: its state stays.
+  drawPointerFigure(v, s);
   if (st.AbortFlag) {
     v.draw.RedrawBusy = false;
     st.AbortFlag = false;
     return;
   }
 
-  if (v.pointer.mode == PointerMode::WindowArmed) drawCrosshair(v, s);
-
-  v.Yield();
   v.draw.RedrawBusy = false;
   s.Refresh();
   v.ui.SetDrawingPointer(v.options.DrawingPointer);

@@ -49,6 +49,8 @@ bool mainWindowBackIsWhite(Colour background) {
 }
 
 bool backgroundCommand(DrawContext& v, Surface& s, Colour chosen, SystemColours system) {
+  // Its redraw would run inside the one under way.
+  if (v.draw.RedrawBusy) return false;
   if (chosen == v.colours.background()) {
     v.ui.FocusDrawWindow();
     return false;

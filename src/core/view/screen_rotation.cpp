@@ -81,7 +81,7 @@ void spinActivate(const DrawContext& v, SpinState& spin) {
 }
 
 bool spinStep(DrawContext& v, SpinState& spin, SpinButton button) {
-  if (v.draw.RedrawBusy) return false;
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return false;
   // A step starts from the whole degrees the panel shows, so that steps stay on the grid of
   // 5 and presets are met exactly.
   switch (button) {
@@ -102,7 +102,7 @@ bool spinStep(DrawContext& v, SpinState& spin, SpinButton button) {
 }
 
 PresetOutcome spinPreset(DrawContext& v, Surface& main, SpinState& spin, NamedView preset) {
-  if (v.draw.RedrawBusy) return PresetOutcome::Refused;
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return PresetOutcome::Refused;
   if (Is(v.view, preset)) {
     spinSet(v, main, spin);
     return PresetOutcome::Set;
@@ -137,7 +137,7 @@ void spinClose(DrawContext& v, Surface& main, SpinState& spin) {
 }
 
 void viewButtonCommand(DrawContext& v, Surface& main, NamedView view) {
-  if (v.draw.RedrawBusy) {
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) {
     v.ui.FocusDrawWindow();
     return;
   }

@@ -169,7 +169,7 @@ void fitToExtents(DrawContext& v, Surface& s, Ui& ui) {
 }
 
 void zoomFit(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy) return;
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
   RestartYieldClock(v.yield, v.clock);
   v.draw.RedrawBusy = true;
   v.ui.SetDrawingPointer(kHourglass);
@@ -190,6 +190,7 @@ constexpr float kDoubleFactor = 1.412f;
 // The scale times the factor as a 32-bit float, held within the limits with their messages.
 void ScaleBy(DrawContext& v, float factor) {
   WindowView& w = v.view.cur();
+  if (w.scale == 0) w.scale = 0.001f;
   w.scale = static_cast<float>(static_cast<double>(w.scale) * factor);
   if (factor < 1 && w.scale < kMinScale) {
     w.scale = kMinScale;
@@ -204,7 +205,7 @@ void ScaleBy(DrawContext& v, float factor) {
 }
 
 void ZoomBy(DrawContext& v, Surface& s, float factor) {
-  if (v.draw.RedrawBusy) return;
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
   RestartYieldClock(v.yield, v.clock);
   ClearWindow(v, s);
   saveLastView(v.view);
@@ -230,16 +231,14 @@ namespace {
 // scale and names the limit it stopped at, if any.
 template <typename Step>
 void zoomAboutPixel(DrawContext& v, Surface& s, double px, double py, Step step) {
-  const PointerMode mode = v.pointer.mode;
-  // A redraw would take away a rubber band or a pan line half drawn.
-  const bool figureShown = mode != PointerMode::Idle && mode != PointerMode::WindowArmed &&
-                           mode != PointerMode::CentreArmed;
-  if (v.draw.RedrawBusy || figureShown) return;
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
   RestartYieldClock(v.yield, v.clock);
   v.view.currentWindow = 0;
   saveLastView(v.view);
   readViewSize(v.view, s);
   WindowView& w = v.view.cur();
+  // Zoom Size on a window with no width leaves a scale of 0, which is read as 0.001.
+  if (w.scale == 0) w.scale = 0.001f;
   const double u = (px - w.originX) / w.scale, vv = (w.originY - py) / w.scale;
   // The wheel stops at a limit without a box each notch; the status line says so.
   const std::optional<MessageId> limit = step(w.scale);
@@ -290,7 +289,7 @@ void zoomWheelBy(DrawContext& v, Surface& s, double factor, double px, double py
 }
 
 void zoomLast(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy) return;
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
   RestartYieldClock(v.yield, v.clock);
   ClearWindow(v, s);
   WindowView& w = v.view.cur();
@@ -303,7 +302,7 @@ void zoomLast(DrawContext& v, Surface& s) {
 }
 
 void zoomSize(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy) return;
+  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
   if (v.options.PrinterScaleModifier == 0) v.options.PrinterScaleModifier = 205;
   RestartYieldClock(v.yield, v.clock);
   v.view.window[0].scale = static_cast<float>(v.view.viewWidth / v.options.PrinterScaleModifier);

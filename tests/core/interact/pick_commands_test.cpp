@@ -134,6 +134,35 @@ TEST(Cancel, KeepsAnArmedZoomWindow) {
   EXPECT_EQ(ShownFigures(f.surface).size(), 2u) << "the crosshair is still shown";
 }
 
+// An Escape waiting when the report shows runs in the report's event turn: the command it
+// cancelled must stay cancelled, whichever command reported.
+TEST(Cancel, AnEscapeInTheReportsEventTurnStaysDone) {
+  struct Case {
+    const char* what;
+    void (*arm)(PointerContext&, Surface&);
+    int clicksBefore;
+  };
+  const Case cases[] = {{"Analyse", &armAnalyse, 0}, {"Distance", &armDistance, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PickFixture f;
+    c.arm(f.v, f.surface);
+    if (c.clicksBefore > 0) f.Click(-49, -29);
+    f.ui.onProcessEvents = [&f] {
+      f.ui.onProcessEvents = nullptr;
+      cancelCommand(f.v, f.surface);
+    };
+    f.Click(11, 10);
+    EXPECT_TRUE(f.ui.reportShown) << "the report was shown";
+    EXPECT_EQ(f.v.picking.command, PickCommand::None);
+    EXPECT_EQ(f.v.picking.step, 0);
+    EXPECT_EQ(f.ui.statusCaption, " ") << "no prompt for a command that is gone";
+    f.v.report.ReportLine2.clear();
+    f.Click(39, 10);
+    EXPECT_EQ(f.v.report.ReportLine2, "") << "later clicks pick nothing";
+  }
+}
+
 TEST(Highlights, ARedrawSkipsHighlightsPastTheStore) {
   PickFixture f;
   f.v.draw.HighlightA = 999;

@@ -5,10 +5,13 @@
 
 #include <cmath>
 
+#include "app/file_commands.h"
 #include "interact/cancel_command.h"
 #include "interact/centre_tool.h"
+#include "interact/key_commands.h"
 #include "interact/zoom_window_tool.h"
 #include "pointer_test_support.h"
+#include "view/screen_rotation.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
 
@@ -163,6 +166,105 @@ TEST(ZoomWindow, ClicksDuringARedrawAreDropped) {
   Play(f, {{E::Down, L, 120, 120}, {E::Move, L, 150, 150}, {E::Up, L, 150, 150}});
   EXPECT_EQ(f.v.pointer.mode, PointerMode::WindowArmed);
   EXPECT_TRUE(f.surface.calls.empty());
+}
+
+// A band given by two clicks, or a pan with its marker, stays on the picture through every
+// command that redraws, and the view under it does not change; its next move leaves no trace.
+TEST(PointerFigures, CommandsKeepABandOrAPanLineOnThePicture) {
+  struct Command {
+    const char* what;
+    void (*run)(PointerFixture&);
+  };
+  const Command commands[] = {
+      {"Half", [](PointerFixture& f) { zoomHalf(f.v, f.surface); }},
+      {"Double", [](PointerFixture& f) { zoomDouble(f.v, f.surface); }},
+      {"Fit", [](PointerFixture& f) { zoomFit(f.v, f.surface); }},
+      {"Last", [](PointerFixture& f) { zoomLast(f.v, f.surface); }},
+      {"Size", [](PointerFixture& f) { zoomSize(f.v, f.surface); }},
+      {"View ISO", [](PointerFixture& f) { viewButtonCommand(f.v, f.surface, kViewISO); }},
+      {"R", [](PointerFixture& f) { drawWindowKeyPress(f.v, f.surface, 0, 'R'); }},
+      {"A", [](PointerFixture& f) { drawWindowKeyPress(f.v, f.surface, 0, 'A'); }},
+      {"E", [](PointerFixture& f) { drawWindowKeyPress(f.v, f.surface, 0, 'E'); }},
+      {"Ctrl+R", [](PointerFixture& f) { drawWindowKeyPress(f.v, f.surface, 0, 18); }},
+  };
+  for (const bool pan : {false, true}) {
+    for (const Command& c : commands) {
+      SCOPED_TRACE(std::string(c.what) + (pan ? " during a pan" : " during a band"));
+      PointerFixture f;
+      f.v.options.LivePan = false;
+      if (pan) {
+        Play(f, {{E::Down, M, 100, 100}, {E::Move, M, 150, 140}});
+      } else {
+        f.Arm(100, 100);
+        Play(f, {{E::Down, L, 100, 100}, {E::Up, L, 100, 100}, {E::Move, 0, 150, 140}});
+      }
+      const PointerMode mode = f.v.pointer.mode;
+      const WindowView view = f.v.view.cur();
+      const double angleY = f.v.view.angleY;
+      c.run(f);
+      EXPECT_EQ(f.v.pointer.mode, mode);
+      EXPECT_EQ(f.v.view.cur().scale, view.scale);
+      EXPECT_EQ(f.v.view.cur().originX, view.originX);
+      EXPECT_EQ(f.v.view.angleY, angleY);
+      if (pan) {
+        EXPECT_TRUE(ShowsLine(f.surface, 100, 100, 150, 140)) << "the pan line is shown";
+      } else {
+        EXPECT_TRUE(ShowsLine(f.surface, 100, 100, 150, 100)) << "the band is shown";
+        EXPECT_TRUE(ShowsLine(f.surface, 150, 140, 100, 140));
+      }
+      Play(f, {{E::Move, pan ? M : 0, 180, 170}});
+      EXPECT_FALSE(ShowsLine(f.surface, 100, 100, 150, 100)) << "no band left behind";
+      EXPECT_FALSE(ShowsLine(f.surface, 100, 100, 150, 140)) << "no pan line left behind";
+    }
+  }
+}
+
+// Screen Centre, chosen while a band is shown, takes the band away with the Zoom Window.
+TEST(ScreenCentre, ArmedDuringABandTakesTheBandAway) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  Play(f, {{E::Down, L, 100, 100}, {E::Up, L, 100, 100}, {E::Move, 0, 150, 140}});
+  screenCentreArm(f.v, f.surface);
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::CentreArmed);
+  EXPECT_FALSE(ShowsLine(f.surface, 100, 100, 150, 100));
+  Play(f, {{E::Move, 0, 180, 170}});
+  EXPECT_TRUE(ShownFigures(f.surface).empty()) << "nothing drawn by the moves";
+}
+
+// An Escape in the event turn of a redraw stops the redraw, but the crosshair of an armed
+// Zoom Window is drawn on what was drawn, and the next move moves it.
+TEST(ZoomWindow, AnEscapeThatStopsTheRedrawKeepsTheCrosshair) {
+  PointerFixture f;
+  f.Arm(100, 100);
+  f.clock.step = 2;
+  f.ui.onProcessEvents = [&f] {
+    f.ui.onProcessEvents = nullptr;
+    drawWindowKeyPress(f.v, f.surface, 0, 27);
+  };
+  drawWindowKeyPress(f.v, f.surface, 0, 'R');
+  EXPECT_EQ(f.v.pointer.mode, PointerMode::WindowArmed);
+  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_TRUE(ShowsLine(f.surface, 0, 100, 400, 100)) << "the crosshair is back";
+  Play(f, {{E::Move, 0, 130, 120}});
+  EXPECT_FALSE(ShowsLine(f.surface, 0, 100, 400, 100)) << "and moves away with the pointer";
+  EXPECT_TRUE(ShowsLine(f.surface, 0, 120, 400, 120));
+}
+
+// Open and New replace the picture: an armed tool or a pan ends with it, leaving no figure.
+TEST(PointerFigures, NewEndsTheArmedToolsAndThePan) {
+  for (const int tool : {0, 1, 2}) {
+    SCOPED_TRACE(tool);
+    PointerFixture f;
+    f.v.options.LivePan = false;
+    if (tool == 0) f.Arm(100, 100);
+    if (tool == 1) Play(f, {{E::Down, M, 100, 100}, {E::Move, M, 150, 140}});
+    if (tool == 2) screenCentreArm(f.v, f.surface);
+    fileNew(f.v, f.surface);
+    EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
+    Play(f, {{E::Move, 0, 120, 110}, {E::Move, 0, 130, 115}});
+    for (const Call& c : ShownFigures(f.surface))
+      EXPECT_FALSE(c.colour == 0 && (c.x1 == 0 || c.y1 == 0)) << "a crosshair line is left";
+  }
 }
 
 class ScreenCentre : public ::testing::TestWithParam<int> {};

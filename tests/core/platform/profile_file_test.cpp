@@ -114,6 +114,12 @@ const FileCase kFileCases[] = {
     {"one quote stays", "[S]\r\nK='x\r\n", "S", "K", "'x", "S", "K", "y", "[S]\r\nK=y\r\n"},
     {"a lone CR in a written value is refused", "[S]\r\nK=1\r\n", "S", "K", "1", "S", "K", "2\r[T]",
      std::nullopt},
+    {"a key that would read back as a header is refused", "[S]\r\nK=1\r\n", "S", "K", "1", "S",
+     "[S]", "1", std::nullopt},
+    {"so is one whose value closes the bracket", "[S]\r\nK=1\r\n", "S", "K", "1", "S", "[T", "x]",
+     std::nullopt},
+    {"a bracket inside a key is kept", "[S]\r\nK=1\r\n", "S", "K", "1", "S", "a[1]", "2",
+     "[S]\r\nK=1\r\na[1]=2\r\n"},
 };
 
 TEST(ProfileFile, FilesAsTheOtherProgramsWriteThem) {

@@ -120,6 +120,32 @@ TEST(AngularDimension, LeavesAGapForItsTextWhenTheArcIsLongEnough) {
   EXPECT_GT(f.surface.Of(Call::Op::Line).size(), 4u) << "arrowheads and the two arc pieces";
 }
 
+// A dimension whose text lands beyond the reach of an int (far outside the view at a large
+// scale) draws no text, on a large screen as on a printed page, rather than one at a position
+// the conversion made up (under the sanitizers, such a conversion fails the test by itself).
+TEST(Dimensions, ATextBeyondTheReachOfAnIntIsNotDrawn) {
+  struct Case {
+    const char* what;
+    std::array<double, 7> c;
+    int pen;
+  };
+  const Case cases[] = {
+      {"angular", {3e7, 3e7, 0, 0, 90, 100, kAngularMarker}, 1},
+      {"radius leader", {0, 0, 0, 0, 5, 3e7, 3e7}, 1004},
+  };
+  for (const bool printing : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (printing ? " printed" : " on a large screen"));
+      DimFixture f(1e4);
+      f.v.view.BigScreen = true;
+      f.v.view.printing = printing;
+      f.surface.printer = printing;
+      f.Draw(kDimension, c.c, c.pen);
+      EXPECT_TRUE(f.surface.Texts().empty());
+    }
+  }
+}
+
 TEST(AngularDimension, ATooShortArcGetsOnlyArrowsAndText) {
   DimFixture f(1);
   f.Draw(kDimension, {0, 0, 0, 0, 90, 5, kAngularMarker});

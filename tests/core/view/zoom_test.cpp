@@ -163,6 +163,23 @@ TEST(Zoom, SizeShowsTheConfiguredWidthAboutTheOrigin) {
   EXPECT_EQ(f.v.options.PrinterScaleModifier, 205);
 }
 
+// Zoom Size on a window with no width leaves a scale of 0; the wheel and Double after it
+// take it as 0.001, as every other reader of the scale does, and the view stays finite.
+TEST(Zoom, AScaleOfZeroFromZoomSizeIsReadAsAThousandth) {
+  DrawingFixture f(0, 300);
+  f.Add(kLine, {0, 0, 0, 0, 10, 10, 0});
+  f.SetView(1, 0, 150);
+  zoomSize(f.v, f.surface);
+  EXPECT_EQ(f.v.view.cur().scale, 0);
+  zoomWheelBy(f.v, f.surface, 1.2, 10, 10);
+  EXPECT_TRUE(std::isfinite(f.v.view.cur().originX));
+  EXPECT_TRUE(std::isfinite(f.v.view.cur().originY));
+  EXPECT_GT(f.v.view.cur().scale, 0);
+  f.v.view.cur().scale = 0;
+  zoomDouble(f.v, f.surface);
+  EXPECT_GT(f.v.view.cur().scale, 0);
+}
+
 TEST(Zoom, CommandsWaitForARunningRedraw) {
   DrawingFixture f(400, 400);
   f.v.view.cur().scale = 1;

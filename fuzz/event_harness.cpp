@@ -1,0 +1,376 @@
+// The event player: one byte of options, then events of an op byte and its arguments. An op
+// with its top bit set arrives during the event turn of the event before it.
+#include "event_harness.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/file_commands.h"
+#include "app/file_reload.h"
+#include "app/startup_settings.h"
+#include "fuzz_support.h"
+#include "interact/cancel_command.h"
+#include "interact/centre_tool.h"
+#include "interact/key_commands.h"
+#include "interact/pick_commands.h"
+#include "interact/pointer_events.h"
+#include "interact/zoom_window_tool.h"
+#include "view/drawing_sink.h"
+#include "view/pointer_figures.h"
+#include "view/redraw.h"
+#include "view/screen_commands.h"
+#include "view/view_mapping.h"
+#include "view/zoom.h"
+
+namespace plenmar::fuzz {
+
+namespace {
+
+long long Sixty4th(double value) {
+  return std::isfinite(value) ? std::llround(value * 64) : 0;
+}
+
+}  // namespace
+
+void ParitySurface::Toggle(const Figure& f) {
+  if (shown.erase(f) == 0) shown.emplace(f, 1);
+}
+
+void ParitySurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
+  // A one-pixel line leaves out its end pixel, so one with no length draws nothing, and the
+  // same line drawn the other way round is not the same pixels.
+  if (mode_ != kNotXorPen || (width_ == 1 && x1 == x2 && y1 == y2)) return;
+  Toggle({0, x1, y1, x2, y2, colour, width_, static_cast<int>(style_)});
+}
+
+void ParitySurface::PSet(int x, int y, Colour colour) {
+  if (mode_ != kNotXorPen) return;
+  Toggle({1, x, y, 0, 0, colour, width_, 0});
+}
+
+void ParitySurface::Circle(double cx, double cy, double radius, Colour colour) {
+  if (mode_ != kNotXorPen) return;
+  Toggle({2, Sixty4th(cx), Sixty4th(cy), Sixty4th(radius), 0, colour, width_,
+          static_cast<int>(style_)});
+}
+
+TextExtent ParitySurface::MeasureText(const std::string& text, const LogFont& f) {
+  const int h = f.height == 0 ? 16 : (f.height < 0 ? -f.height : f.height);
+  return {static_cast<int>(h * static_cast<long long>(text.size()) / 2 % 100000), h};
+}
+
+void EventUi::ProcessEvents() {
+  HeadlessUi::ProcessEvents();
+  if (pending && depth < 3) {
+    ++depth;
+    pending();
+    --depth;
+  }
+}
+
+namespace {
+
+// Advances a little at every reading, so that every long loop reaches its event turns.
+class TickingClock : public Clock {
+ public:
+  explicit TickingClock(double step) : step_(step) {}
+  double SecondsSinceMidnight() override { return now_ += step_; }
+
+ private:
+  double now_ = 1000, step_;
+};
+
+class Player {
+ public:
+  Player(Viewer& v, EventUi& ui, ParitySurface& s, const uint8_t* data, size_t size,
+         std::string drawing)
+      : v_(v), ui_(ui), s_(s), data_(data), size_(size), drawing_(std::move(drawing)) {
+    ui_.pending = [this] {
+      if (at_ < size_ && (data_[at_] & 0x80) != 0) Dispatch();
+    };
+  }
+
+  void Run(EventRun& run) {
+    while (at_ < size_ && run.faults.empty() && run.events < 400) {
+      Dispatch();
+      ++run.events;
+      Check(run);
+    }
+  }
+
+ private:
+  uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
+  double X() { return Next() * 4.0 - 100; }
+  double Y() { return Next() * 3.0 - 80; }
+
+  void Dispatch() {
+    if (trace_) {
+      static const char* const kNames[] = {"down", "move",  "up",    "key",  "ctrl", "keyup",
+                                           "menu", "wheel", "delta", "size", "esc",  "esc"};
+      std::fprintf(stderr, "%*s@%zu %s", ui_.depth * 2, "", at_, kNames[(data_[at_] & 0x7f) % 12]);
+      for (size_t i = at_ + 1; i < at_ + 4 && i < size_; ++i) std::fprintf(stderr, " %d", data_[i]);
+      std::fprintf(stderr, "  mode %d pick %d/%d\n", static_cast<int>(v_.pointer.mode),
+                   static_cast<int>(v_.picking.command), v_.picking.step);
+    }
+    const int op = Next() & 0x7f;
+    switch (op % 12) {
+      case 0: {
+        static constexpr int kButtons[] = {kLeftButton, kRightButton, kMiddleButton};
+        const int b = kButtons[Next() % 3];
+        const double x = X(), y = Y();
+        drawWindowMouseDown(v_, s_, 0, b, 0, x, y);
+        break;
+      }
+      case 1: {
+        const int b = Next() % 8;
+        const double x = X(), y = Y();
+        drawWindowMouseMove(v_, s_, 0, b, 0, x, y);
+        break;
+      }
+      case 2: {
+        static constexpr int kButtons[] = {kLeftButton, kRightButton, kMiddleButton};
+        const int b = kButtons[Next() % 3];
+        const double x = X(), y = Y();
+        drawWindowMouseUp(v_, s_, 0, b, 0, x, y);
+        break;
+      }
+      case 3:
+        Key(Next());
+        break;
+      case 4:
+        Key(Next() % 26 + 1);  // Ctrl and a letter
+        break;
+      case 5:
+        drawWindowKeyUp(v_, 0, Next(), 0);
+        break;
+      case 6:
+        Menu(Next());
+        break;
+      case 7: {
+        const int notches = static_cast<int8_t>(Next()) / 32;
+        const double x = X(), y = Y();
+        drawWindowWheel(v_, s_, 0, notches, x, y);
+        break;
+      }
+      case 8: {
+        const int delta = static_cast<int8_t>(Next()) * 8;
+        const double x = X(), y = Y();
+        drawWindowWheelDelta(v_, s_, 0, delta, x, y);
+        break;
+      }
+      case 9: {
+        // The window resized: the new size, then its redraw.
+        s_.width = Next() * 4;
+        s_.height = Next() * 3;
+        v_.draw.MenuRedrawRunning = true;
+        v_.view.currentWindow = 0;
+        redrawCommand(v_, s_);
+        v_.draw.MenuRedrawRunning = false;
+        break;
+      }
+      default:
+        Key(27);
+        break;
+    }
+  }
+
+  void Key(int key) {
+    if (key == 27) escapeSinceArm_ = true;
+    drawWindowKeyPress(v_, s_, 0, key);
+  }
+
+  void Zoom(void (*command)(DrawContext&, Surface&)) {
+    v_.view.currentWindow = 0;
+    readViewSize(v_.view, s_);
+    command(v_, s_);
+  }
+
+  void Menu(uint8_t item) {
+    switch (item % 22) {
+      case 0:
+        Zoom(&zoomFit);
+        break;
+      case 1:
+        Zoom(&zoomHalf);
+        break;
+      case 2:
+        Zoom(&zoomDouble);
+        break;
+      case 3:
+        Zoom(&zoomLast);
+        break;
+      case 4:
+        Zoom(&zoomSize);
+        break;
+      case 5:
+        v_.view.currentWindow = 0;
+        readViewSize(v_.view, s_);
+        zoomWindowArm(v_, s_);
+        break;
+      case 6:
+        screenCentreArm(v_, s_);
+        break;
+      case 7:
+        axisVisibleCommand(v_, s_);
+        break;
+      case 8:
+        endpointsVisibleCommand(v_, s_);
+        break;
+      case 9:
+        redrawCommand(v_, s_);
+        break;
+      case 10:
+        escapeSinceArm_ = true;
+        cancelCommand(v_, s_);
+        break;
+      case 11:
+        escapeSinceArm_ = false;
+        armAnalyse(v_, s_);
+        break;
+      case 12:
+        escapeSinceArm_ = false;
+        armDistance(v_, s_);
+        break;
+      case 13:
+        ui_.openFileAnswers.push_back(OpenFileChoice{drawing_, 1});
+        fileOpen(v_, s_);
+        ui_.openFileAnswers.clear();
+        break;
+      case 14:
+        // New cancels first; a command armed in its event turns is armed afresh.
+        escapeSinceArm_ = true;
+        fileNew(v_, s_);
+        break;
+      case 15:
+        viewButtonCommand(v_, s_, kViewXY);
+        break;
+      case 16:
+        viewButtonCommand(v_, s_, kViewISO);
+        break;
+      case 17:
+      case 18: {
+        SpinState spin;
+        spinActivate(v_, spin);
+        spinStep(v_, spin, static_cast<SpinButton>(item % 4));
+        if (item % 22 == 17) {
+          spinSet(v_, s_, spin);
+        } else {
+          spinClose(v_, s_, spin);
+        }
+        break;
+      }
+      case 19:
+        backgroundCommand(v_, s_, v_.colours.background() == 0 ? Rgb(255, 255, 255) : 0,
+                          {Rgb(255, 255, 255), Rgb(240, 240, 240)});
+        break;
+      case 20:
+        fileReload(v_, s_);
+        break;
+      default:
+        Key(27);
+        break;
+    }
+  }
+
+  void Fault(EventRun& run, const std::string& what) {
+    run.faults.push_back("event " + std::to_string(run.events) + ": " + what);
+  }
+
+  // The figures the pointer's state says are on the picture.
+  ParitySurface Expected() {
+    ParitySurface e;
+    e.width = s_.width;
+    e.height = s_.height;
+    const PointerState& p = v_.pointer;
+    switch (p.mode) {
+      case PointerMode::WindowArmed:
+        drawCrosshair(v_, e);
+        break;
+      case PointerMode::FirstCorner:
+      case PointerMode::Band:
+        drawRubberBand(v_, e);
+        break;
+      case PointerMode::Panning:
+        if (!p.PanLive) {
+          drawPanMarker(v_, e, p.PanStartX, p.PanStartY);
+          drawPanLine(v_, e, p.CrossX, p.CrossY);
+        }
+        break;
+      default:
+        break;
+    }
+    return e;
+  }
+
+  void Check(EventRun& run) {
+    if (v_.draw.RedrawBusy) Fault(run, "a redraw still marked as running");
+    if (v_.draw.MenuRedrawRunning) Fault(run, "a menu redraw still marked as running");
+    for (int32_t h : {v_.draw.HighlightA, v_.draw.HighlightB})
+      if (h < 0 || h > v_.store.ElementCount) Fault(run, "a highlight beyond the store");
+    if (escapeSinceArm_ && (v_.picking.command != PickCommand::None || v_.picking.step != 0))
+      Fault(run, "a cancelled pick command still armed");
+    const ParitySurface e = Expected();
+    for (const auto& [figure, n] : e.shown)
+      if (s_.shown.count(figure) == 0)
+        Fault(run, "the figure of pointer mode " +
+                       std::to_string(static_cast<int>(v_.pointer.mode)) +
+                       " is not on the picture");
+    // A full-window line in the figures' colour that the state does not explain is a
+    // crosshair left behind.
+    for (const auto& [figure, n] : s_.shown) {
+      const auto& [kind, x1, y1, x2, y2, colour, width, style] = figure;
+      const bool across = kind == 0 && colour == 0 &&
+                          ((x1 == 0 && x2 == v_.view.viewWidth && y1 == y2) ||
+                           (y1 == 0 && y2 == v_.view.viewHeight && x1 == x2));
+      if (across && e.shown.count(figure) == 0) Fault(run, "a crosshair left on the picture");
+    }
+  }
+
+  Viewer& v_;
+  EventUi& ui_;
+  ParitySurface& s_;
+  const uint8_t* data_;
+  size_t size_;
+  size_t at_ = 1;
+  std::string drawing_;
+  bool escapeSinceArm_ = false;
+  bool trace_ = std::getenv("PLENMAR_EVENT_TRACE") != nullptr;
+};
+
+}  // namespace
+
+EventRun PlayEvents(const std::string& drawing, const uint8_t* program, size_t size) {
+  EventRun run;
+  if (size == 0) return run;
+  const std::string dir = Scratch();
+  std::filesystem::create_directories(dir + "install");
+  std::filesystem::create_directories(dir + "config/plenmar");
+  WriteFile(dir + "install/Plenmar Draft.INI", "");
+  WriteFile(dir + "config/plenmar/Plenmar.ini", "");
+  WriteFile(dir + "registry", "");
+  const std::string path = dir + "events.geo";
+  WriteFile(path, drawing);
+
+  const uint8_t options = program[0];
+  EventUi ui;
+  TickingClock clock((options >> 5) * 0.25);
+  ParitySurface surface;
+  Viewer v(ui, clock);
+  InitialiseFromSettings(v, Registry(dir + "registry"), dir + "install", true);
+  v.options.LivePan = (options & 1) != 0;
+  v.pointer.cornerMode =
+      (options & 2) != 0 ? PointerMode::FirstCornerWaitUp : PointerMode::FirstCorner;
+  v.options.NoEscMenu = (options & 4) != 0;
+  v.options.DrawingPointer = (options & 8) != 0 ? kCustomPointer : 2;
+  v.options.ZoomDotted = (options & 16) != 0;
+  readViewSize(v.view, surface);
+  std::string opened = path;
+  ReadAndDraw(v, surface, opened);
+  v.files.ShownFiles = {path};
+  Player player(v, ui, surface, program, size, path);
+  player.Run(run);
+  return run;
+}
+
+}  // namespace plenmar::fuzz
