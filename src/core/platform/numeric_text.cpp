@@ -2,6 +2,7 @@
 #include "platform/numeric_text.h"
 #include "platform/c_locale.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -80,6 +81,74 @@ NumericPrefix ReadNumericPrefix(std::string_view text) {
   for (char& c : copy)
     if (c == 'd' || c == 'D') c = 'e';
   return ParseChecked(copy.data(), copy.data() + copy.size(), end);
+}
+
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kExactIntegers = uint64_t{1} << 53;
+constexpr int kMaxDigits = 19;  // the most that cannot overflow 64 bits
+constexpr int kMaxExponentDigits = 4;
+
+}  // namespace
+
+std::optional<double> ReadPlainDecimal(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p == end) return 0.0;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  uint64_t mantissa = 0;
+  int digits = 0;    // of the mantissa, leading zeros left out
+  int fraction = 0;  // digits after the point
+  bool any = false;
+  bool point = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (IsDigit(c)) {
+      any = true;
+      fraction += point ? 1 : 0;
+      if (mantissa == 0 && c == '0') continue;
+      if (++digits > kMaxDigits) return std::nullopt;
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any) return std::nullopt;
+  int exponent = 0;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    int exponentDigits = 0;
+    for (; p < end && IsDigit(*p); ++p) {
+      if (++exponentDigits > kMaxExponentDigits) return std::nullopt;
+      exponent = exponent * 10 + (*p - '0');
+    }
+    // "1e" reads as 1 up to the "e": ReadNumericPrefix's business.
+    if (exponentDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (p != end) return std::nullopt;
+  double value = 0.0;
+  if (mantissa != 0) {
+    if (mantissa > kExactIntegers) return std::nullopt;
+    const int scale = exponent - fraction;
+    if (scale < -22 || scale > 22) return std::nullopt;
+    value = static_cast<double>(mantissa);
+    if (scale < 0) {
+      value /= kExactPowers[static_cast<size_t>(-scale)];
+    } else {
+      value *= kExactPowers[static_cast<size_t>(scale)];
+    }
+  }
+  return negative ? -value : value;
 }
 
 std::optional<double> Num(std::string_view text) {
