@@ -21,33 +21,32 @@ namespace {
 constexpr double kPointsPerTwip = 0.05;
 constexpr size_t kPieceBytes = size_t{1} << 20;
 
-void AppendNumber(std::string& out, double v) {
-  // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
-  if (!std::isfinite(v)) v = 0;
-  v = std::clamp(v, -1e15, 1e15);
-  char buf[40];
-  const double rounded = std::round(v);
-  std::to_chars_result r;
-  if (std::fabs(v - rounded) < 5e-4 && std::fabs(rounded) < 1e15) {
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(rounded));
-  } else {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-    while (r.ptr[-1] == '0') --r.ptr;
-    if (r.ptr[-1] == '.') --r.ptr;
-  }
-  out.append(buf, r.ptr);
+// Below this the thousandths of a number are a double with its fraction exact.
+constexpr double kQuickThousandthsLimit = 4e12;
+
+// `a` (at least 0) in thousandths rounded as printf rounds its exact value, halves to even;
+// the rounding error of the product, exact through fma, settles a product on a half.
+uint64_t RoundedThousandths(double a) {
+  const double product = a * 1000;
+  const double error = std::fma(a, 1000, -product);
+  double whole = std::floor(product);
+  const double fraction = product - whole;
+  if (fraction > 0.5 ||
+      (fraction == 0.5 && (error > 0 || (error == 0 && std::fmod(whole, 2) != 0))))
+    whole += 1;
+  return static_cast<uint64_t>(whole);
 }
 
 std::string Num(double v) {
   std::string s;
-  AppendNumber(s, v);
+  AppendPdfNumber(s, v);
   return s;
 }
 
 void AppendColour(std::string& out, Colour c) {
   const uint32_t v = static_cast<uint32_t>(c);
   for (int shift : {0, 8, 16}) {
-    AppendNumber(out, static_cast<double>((v >> shift) & 0xFF) / 255.0);
+    AppendPdfNumber(out, static_cast<double>((v >> shift) & 0xFF) / 255.0);
     out += ' ';
   }
 }
@@ -176,6 +175,41 @@ std::string ToUnicodeCMap(const std::map<uint16_t, std::u32string>& texts) {
 
 }  // namespace
 
+void AppendPdfNumber(std::string& out, double v) {
+  // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
+  if (!std::isfinite(v)) v = 0;
+  v = std::clamp(v, -1e15, 1e15);
+  char buf[40];
+  const double rounded = std::round(v);
+  if (std::fabs(v - rounded) < 5e-4 && std::fabs(rounded) < 1e15) {
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, static_cast<long long>(rounded));
+    out.append(buf, r.ptr);
+    return;
+  }
+  char* end = buf + sizeof buf;
+  char* p = end;
+  if (std::fabs(v) < kQuickThousandthsLimit) {
+    // Every coordinate of a page comes here: the digits of whole thousandths, as "%.3f"
+    // writes them, at a small part of its cost.
+    uint64_t rest = RoundedThousandths(std::fabs(v));
+    for (int i = 0; i < 3; ++i, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
+    *--p = '.';
+    do {
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest != 0);
+    if (v < 0) *--p = '-';
+  } else {
+    const std::to_chars_result r = std::to_chars(buf, end, v, std::chars_format::fixed, 3);
+    p = buf;
+    end = r.ptr;
+  }
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  out.append(p, end);
+}
+
 PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double topPt,
                          double areaWidthPt, double areaHeightPt, int level)
     : width_(widthPt), height_(heightPt), left_(leftPt), top_(topPt), level_(level) {
@@ -191,7 +225,7 @@ PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double 
 }
 
 void PdfDocument::Number(double v) {
-  AppendNumber(content_, v);
+  AppendPdfNumber(content_, v);
   content_ += ' ';
 }
 

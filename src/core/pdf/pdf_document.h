@@ -39,6 +39,10 @@ struct PdfGlyph {
   double y = 0;  // downwards, as the page's
 };
 
+// A number as the page writes it: the whole number when it lies within 0.0005 of one, else
+// with three decimals as "%.3f" writes them (halves to even), trailing zeros left out.
+void AppendPdfNumber(std::string& out, double v);
+
 class PdfDocument {
  public:
   // A page of `widthPt` by `heightPt` points whose drawing coordinates are twips from the
