@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -175,23 +176,27 @@ std::string ToUnicodeCMap(const std::map<uint16_t, std::u32string>& texts) {
 
 }  // namespace
 
-void AppendPdfNumber(std::string& out, double v) {
+char* WritePdfNumber(char* at, double v) {
   // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
   if (!std::isfinite(v)) v = 0;
   v = std::clamp(v, -1e15, 1e15);
+  // The nearest whole number where it matters: within 0.0005 of v a half added (or taken)
+  // and cut off lands on it; elsewhere the test below fails for any whole number.
+  const double rounded = static_cast<double>(static_cast<long long>(v + (v < 0 ? -0.5 : 0.5)));
   char buf[40];
-  const double rounded = std::round(v);
-  if (std::fabs(v - rounded) < 5e-4 && std::fabs(rounded) < 1e15) {
-    const std::to_chars_result r =
-        std::to_chars(buf, buf + sizeof buf, static_cast<long long>(rounded));
-    out.append(buf, r.ptr);
-    return;
-  }
   char* end = buf + sizeof buf;
   char* p = end;
-  if (std::fabs(v) < kQuickThousandthsLimit) {
-    // Every coordinate of a page comes here: the digits of whole thousandths, as "%.3f"
-    // writes them, at a small part of its cost.
+  const bool negative = v < 0;
+  if (std::fabs(v - rounded) < 5e-4) {
+    // The page's twips come here: whole numbers, written digit by digit.
+    uint64_t rest = static_cast<uint64_t>(std::fabs(rounded));
+    do {
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest != 0);
+    if (negative && rounded != 0) *--p = '-';
+  } else if (std::fabs(v) < kQuickThousandthsLimit) {
+    // The digits of whole thousandths, as "%.3f" writes them, at a small part of its cost.
     uint64_t rest = RoundedThousandths(std::fabs(v));
     for (int i = 0; i < 3; ++i, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
     *--p = '.';
@@ -199,15 +204,24 @@ void AppendPdfNumber(std::string& out, double v) {
       *--p = static_cast<char>('0' + rest % 10);
       rest /= 10;
     } while (rest != 0);
-    if (v < 0) *--p = '-';
+    if (negative) *--p = '-';
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
   } else {
     const std::to_chars_result r = std::to_chars(buf, end, v, std::chars_format::fixed, 3);
     p = buf;
     end = r.ptr;
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
   }
-  while (end[-1] == '0') --end;
-  if (end[-1] == '.') --end;
-  out.append(p, end);
+  const size_t length = static_cast<size_t>(end - p);
+  std::memcpy(at, p, length);
+  return at + length;
+}
+
+void AppendPdfNumber(std::string& out, double v) {
+  char buf[kPdfNumberRoom];
+  out.append(buf, WritePdfNumber(buf, v));
 }
 
 PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double topPt,
@@ -307,15 +321,26 @@ void PdfDocument::SetStroke(Colour colour, double width, bool roundCap, DrawStyl
   }
 }
 
+void PdfDocument::PointOp(double x, double y, char op) {
+  // Most of a page is these: one piece of text for the three, not five.
+  char buf[2 * kPdfNumberRoom + 4];
+  char* p = WritePdfNumber(buf, x);
+  *p++ = ' ';
+  p = WritePdfNumber(p, y);
+  *p++ = ' ';
+  *p++ = op;
+  *p++ = '\n';
+  content_.append(buf, p);
+  if (content_.size() >= kPieceBytes) Pack(false);
+}
+
 void PdfDocument::MoveTo(double x, double y) {
   pathOpen_ = true;
-  Number(x), Number(y);
-  Op("m");
+  PointOp(x, y, 'm');
 }
 
 void PdfDocument::LineTo(double x, double y) {
-  Number(x), Number(y);
-  Op("l");
+  PointOp(x, y, 'l');
 }
 
 void PdfDocument::Stroke() {
@@ -324,10 +349,8 @@ void PdfDocument::Stroke() {
 
 void PdfDocument::Dot(double x, double y) {
   pathOpen_ = true;
-  Number(x), Number(y);
-  Op("m");
-  Number(x), Number(y);
-  Op("l");
+  PointOp(x, y, 'm');
+  PointOp(x, y, 'l');
 }
 
 void PdfDocument::Circle(double cx, double cy, double r) {
