@@ -125,6 +125,12 @@ bool fileNew(Viewer& v, Surface& s) {
 }
 
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
+  bool pictureIsRedraw = false;
+  return fileOpen(v, s, pictureIsRedraw);
+}
+
+std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw) {
+  pictureIsRedraw = false;
   if (v.print.Running) return std::nullopt;  // the store is being printed
   const MessageTable& m = v.Messages;
   FileState& f = v.files;
@@ -161,9 +167,11 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
   if (!IsDrawingExtension(ExtensionOf(f.DialogFileName, withoutDialog ? "" : ".GEO")))
     return std::nullopt;
 
+  bool cleared = false;
   if (v.store.ElementCount <= ElementStore::kPlaceholders ||
       v.ui.ShowMessage(m[MessageId::DeleteCurrentGeometry], m[MessageId::Delete],
                        MessageIcon::Critical, MessageButtons::YesNo) == kAnswerYes) {
+    cleared = true;
     v.view.currentWindow = 0;
     // The highlighted records are about to hold other elements.
     removeHighlights(v, s);
@@ -188,9 +196,12 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
 
   std::string path = f.PendingOpenPath;
   f.Reading = true;
-  const ReadOutcome outcome = ReadAndDraw(v, s, path);
+  const ReadOutcome outcome = ReadAndDraw(v, s, path, cleared, pictureIsRedraw);
   f.Reading = false;
-  if (f.FitAfterLoad) zoomFit(v, s);
+  if (f.FitAfterLoad) {
+    zoomFit(v, s);
+    pictureIsRedraw = false;  // the fit's redraw may have been cut short by Escape
+  }
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.view.SavedExtents = v.view.DrawingExtents;
   RecordOpenedView(v);
