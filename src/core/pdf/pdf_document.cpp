@@ -176,6 +176,19 @@ std::string ToUnicodeCMap(const std::map<uint16_t, std::u32string>& texts) {
 
 }  // namespace
 
+namespace {
+
+// The decimal digits of `n` at `at`; returns their end.
+char* WriteDigits(char* at, uint64_t n) {
+  int count = 1;
+  for (uint64_t rest = n; rest >= 10; rest /= 10) ++count;
+  char* end = at + count;
+  for (char* p = end; p != at; n /= 10) *--p = static_cast<char>('0' + n % 10);
+  return end;
+}
+
+}  // namespace
+
 char* WritePdfNumber(char* at, double v) {
   // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
   if (!std::isfinite(v)) v = 0;
@@ -183,40 +196,33 @@ char* WritePdfNumber(char* at, double v) {
   // The nearest whole number where it matters: within 0.0005 of v a half added (or taken)
   // and cut off lands on it; elsewhere the test below fails for any whole number.
   const double rounded = static_cast<double>(static_cast<long long>(v + (v < 0 ? -0.5 : 0.5)));
-  char buf[40];
-  char* end = buf + sizeof buf;
-  char* p = end;
-  const bool negative = v < 0;
   if (std::fabs(v - rounded) < 5e-4) {
-    // The page's twips come here: whole numbers, written digit by digit.
-    uint64_t rest = static_cast<uint64_t>(std::fabs(rounded));
-    do {
-      *--p = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0);
-    if (negative && rounded != 0) *--p = '-';
-  } else if (std::fabs(v) < kQuickThousandthsLimit) {
-    // The digits of whole thousandths, as "%.3f" writes them, at a small part of its cost.
-    uint64_t rest = RoundedThousandths(std::fabs(v));
-    for (int i = 0; i < 3; ++i, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
-    *--p = '.';
-    do {
-      *--p = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0);
-    if (negative) *--p = '-';
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
-  } else {
-    const std::to_chars_result r = std::to_chars(buf, end, v, std::chars_format::fixed, 3);
-    p = buf;
-    end = r.ptr;
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
+    // The page's twips come here: whole numbers.
+    if (rounded < 0) *at++ = '-';
+    return WriteDigits(at, static_cast<uint64_t>(std::fabs(rounded)));
   }
-  const size_t length = static_cast<size_t>(end - p);
-  std::memcpy(at, p, length);
-  return at + length;
+  if (std::fabs(v) < kQuickThousandthsLimit) {
+    // The digits of whole thousandths, as "%.3f" writes them, at a small part of its cost.
+    const uint64_t n = RoundedThousandths(std::fabs(v));
+    if (v < 0) *at++ = '-';
+    at = WriteDigits(at, n / 1000);
+    const uint64_t fraction = n % 1000;
+    if (fraction != 0) {
+      *at++ = '.';
+      *at++ = static_cast<char>('0' + fraction / 100);
+      if (fraction % 100 != 0) {
+        *at++ = static_cast<char>('0' + fraction / 10 % 10);
+        if (fraction % 10 != 0) *at++ = static_cast<char>('0' + fraction % 10);
+      }
+    }
+    return at;
+  }
+  const std::to_chars_result r =
+      std::to_chars(at, at + kPdfNumberRoom, v, std::chars_format::fixed, 3);
+  char* end = r.ptr;
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  return end;
 }
 
 void AppendPdfNumber(std::string& out, double v) {
