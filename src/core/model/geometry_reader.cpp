@@ -382,13 +382,15 @@ void GeometryReader::ProcessLine(std::string_view raw) {
 }
 
 void GeometryReader::ReadNumbers(std::string_view compact) {
-  // The fields after the first comma, each read as it is found.
-  size_t pos = compact.find(',');
-  for (int slot = 1; slot <= kSlots && pos != std::string_view::npos;) {
-    const size_t next = compact.find(',', pos + 1);
-    const std::string_view field = compact.substr(
-        pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1);
-    pos = next;
+  // The fields after the first comma, each read as it is found. The fields are short: a
+  // plain loop finds their ends sooner than a library search started for each.
+  const char* p = compact.data();
+  const char* const end = p + compact.size();
+  while (p != end && *p != ',') ++p;
+  for (int slot = 1; slot <= kSlots && p != end;) {
+    const char* const start = ++p;
+    while (p != end && *p != ',') ++p;
+    const std::string_view field(start, static_cast<size_t>(p - start));
     // Plain decimals, nearly every field of a drawing, take the quick road to the same value.
     if (const std::optional<double> plain = ReadPlainDecimal(field)) {
       p_[static_cast<size_t>(slot)] = *plain;
