@@ -9,12 +9,20 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 extern char** environ;
 
 namespace plenmar::bench {
+
+// A second build of the program to measure beside this one in the same run (the build a
+// change started from, say): PLENMAR_VIEW_BASELINE, or nothing.
+inline const char* BaselineProgram() {
+  const char* program = std::getenv("PLENMAR_VIEW_BASELINE");
+  return program != nullptr && *program != '\0' ? program : nullptr;
+}
 
 struct RunCost {
   long peakKb = -1;  // -1: the run failed

@@ -32,28 +32,44 @@ Scratch& Files() {
   return scratch;
 }
 
-void BM_PlainReadAndSplit(benchmark::State& state) {
+void PlainReadAndSplit(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bench::PlainReadAndSplit(Files().drawing));
 }
-BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
 
 // One run of the program, with what it cost.
-bench::RunCost RunPrint() {
+bench::RunCost RunPrint(const char* program) {
   Scratch& f = Files();
   // Settings of its own, so that nothing of the user's is read or written.
   setenv("XDG_CONFIG_HOME", (f.dir / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (f.dir / "data").c_str(), 1);
   setenv("PLENMAR_REGISTRY", (f.dir / "none").c_str(), 1);
-  return bench::RunChild({PLENMAR_VIEW, "--print", f.drawing, "-o", f.pdf});
+  return bench::RunChild({program, "--print", f.drawing, "-o", f.pdf});
 }
 
-void BM_PrintToPdfProcess(benchmark::State& state) {
-  bench::MeasureRuns(state, RunPrint, "plenmar-view --print failed");
+void PrintToPdfProcess(benchmark::State& state, const char* program) {
+  bench::MeasureRuns(
+      state, [&] { return RunPrint(program); }, "plenmar-view --print failed");
   state.counters["pdf_kB"] = static_cast<double>(fs::file_size(Files().pdf)) / 1024.0;
 }
-BENCHMARK(BM_PrintToPdfProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace plenmar
 
-BENCHMARK_MAIN();
+// A baseline build of the program, when named, runs right after this one on the same file.
+int main(int argc, char** argv) {
+  using namespace plenmar;
+  Files();  // written before any clock starts
+  benchmark::RegisterBenchmark("BM_PlainReadAndSplit", PlainReadAndSplit)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PrintToPdfProcess", PrintToPdfProcess, PLENMAR_VIEW)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  if (const char* baseline = bench::BaselineProgram())
+    benchmark::RegisterBenchmark("BM_PrintToPdfProcess_Baseline", PrintToPdfProcess, baseline)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -38,45 +38,51 @@ Scratch& Files() {
   return scratch;
 }
 
-// One run of plenmar-view --render FILE -o OUT.png, with what it cost.
-bench::RunCost RunRender(const std::string& drawing) {
+// One run of PROGRAM --render FILE -o OUT.png, with what it cost.
+bench::RunCost RunRender(const char* program, const std::string& drawing) {
   Scratch& f = Files();
   // Settings of its own, so that nothing of the user's is read or written.
   setenv("XDG_CONFIG_HOME", (f.dir / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (f.dir / "data").c_str(), 1);
   setenv("PLENMAR_REGISTRY", (f.dir / "none").c_str(), 1);
-  return bench::RunChild({PLENMAR_VIEW, "--render", drawing, "-o", f.png});
+  return bench::RunChild({program, "--render", drawing, "-o", f.png});
 }
 
-void RenderProcess(benchmark::State& state, const std::string& drawing) {
+void RenderProcess(benchmark::State& state, const char* program, const std::string* drawing) {
   bench::MeasureRuns(
-      state, [&] { return RunRender(drawing); }, "plenmar-view --render failed");
+      state, [&] { return RunRender(program, *drawing); }, "plenmar-view --render failed");
 }
 
-// Each drawing's baseline sits beside it, so that one run's load bears on both alike.
-void BM_PlainReadAndSplit_Mixed(benchmark::State& state) {
-  const std::string& path = Files().mixed;  // written before the clock starts
-  for (auto _ : state) benchmark::DoNotOptimize(bench::PlainReadAndSplit(path));
+void PlainReadAndSplit(benchmark::State& state, const std::string* path) {
+  for (auto _ : state) benchmark::DoNotOptimize(bench::PlainReadAndSplit(*path));
 }
-BENCHMARK(BM_PlainReadAndSplit_Mixed)->Unit(benchmark::kMillisecond);
-
-void BM_RenderProcess_Mixed(benchmark::State& state) {
-  RenderProcess(state, Files().mixed);
-}
-BENCHMARK(BM_RenderProcess_Mixed)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_PlainReadAndSplit_Million(benchmark::State& state) {
-  const std::string& path = Files().million;
-  for (auto _ : state) benchmark::DoNotOptimize(bench::PlainReadAndSplit(path));
-}
-BENCHMARK(BM_PlainReadAndSplit_Million)->Unit(benchmark::kMillisecond);
-
-void BM_RenderProcess_Million(benchmark::State& state) {
-  RenderProcess(state, Files().million);
-}
-BENCHMARK(BM_RenderProcess_Million)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace plenmar
 
-BENCHMARK_MAIN();
+// Each drawing's baseline sits beside it, so that one run's load bears on both alike; a
+// baseline build of the program, when named, runs right after this one on the same file.
+int main(int argc, char** argv) {
+  using namespace plenmar;
+  Scratch& f = Files();  // written before any clock starts
+  const char* baseline = bench::BaselineProgram();
+  for (const auto& [name, path] :
+       {std::pair{"Mixed", &f.mixed}, std::pair{"Million", &f.million}}) {
+    benchmark::RegisterBenchmark((std::string("BM_PlainReadAndSplit_") + name).c_str(),
+                                 PlainReadAndSplit, path)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_RenderProcess_") + name).c_str(), RenderProcess,
+                                 PLENMAR_VIEW, path)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    if (baseline != nullptr)
+      benchmark::RegisterBenchmark((std::string("BM_RenderProcess_") + name + "_Baseline").c_str(),
+                                   RenderProcess, baseline, path)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -68,7 +68,8 @@ int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl) {
   if (cl.whole) v.print.area = {PrintArea::WholeDrawing, 1};
   if (cl.printScale > 0) v.print.area = {PrintArea::Scale, cl.printScale};
   pdf.BeginJob(v.files.PendingOpenPath);
-  switch (printDrawing(v, window, pdf, cl.heading)) {
+  // The window only measures texts here: nobody sees it drawn again after the page.
+  switch (printDrawing(v, window, pdf, cl.heading, false)) {
     case PrintOutcome::Printed:
       return 0;
     case PrintOutcome::Failed:

@@ -109,8 +109,7 @@ std::optional<int> Application::Start(const std::string& commandLine) {
     v_.files.Caption = std::string(kProgramTitle) + "[" + BareFileName(bare) + "]";
     window_->setWindowTitle(FromCodePage(v_.files.Caption));
     window_->LoadRecentFiles();
-    window_->OpenPath(path);
-    redrawAll(v_, drawing.surface());
+    window_->OpenAtStart(path);
   } else {
     window_->New();
   }

@@ -368,6 +368,15 @@ void MainWindow::Open() {
   AfterRead();
 }
 
+void MainWindow::OpenAtStart(const std::string& path) {
+  v_.files.OpenWithoutDialog = true;
+  v_.files.PendingOpenPath = path;
+  bool pictureIsRedraw = false;
+  fileOpen(v_, drawing_->surface(), pictureIsRedraw);
+  AfterRead();
+  if (!pictureIsRedraw) redrawAll(v_, drawing_->surface());
+}
+
 void MainWindow::OpenDropped(const std::string& path) {
   if (v_.draw.RedrawBusy) return;
   if (dropFiles(v_, drawing_->surface(), {path})) AfterRead();

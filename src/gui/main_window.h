@@ -71,6 +71,9 @@ class MainWindow : public QMainWindow {
   void New();
   void Open();
   void OpenPath(const std::string& path);
+  // Start-up's Open of the command line's file, then the redraw of the drawing and its axes,
+  // which is left out when the read already drew that picture.
+  void OpenAtStart(const std::string& path);
   // A drawing another start of the program handed over: opened as a dropped file.
   void OpenDropped(const std::string& path);
   void OpenRecent(int index);

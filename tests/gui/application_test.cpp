@@ -18,9 +18,11 @@
 #include "app/main_layout.h"
 #include "application.h"
 #include "drawing_widget.h"
+#include "image_surface.h"
 #include "layers_dialog.h"
 #include "twips.h"
 #include "view/draw_state.h"
+#include "view/redraw.h"
 
 using namespace plenmar;
 
@@ -101,6 +103,56 @@ class ApplicationTest : public QObject {
     QCOMPARE(app.window()->windowTitle(), QString("Plenmar View v5.301 - [Part1]"));
     const QImage& image = app.window()->drawing().surface().image();
     QCOMPARE(image.pixel(150, 100) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);  // the red line
+  }
+
+  // Start-up draws the command line's file as it reads it, then redraws it. A read that drew
+  // the redraw's own picture is not drawn again, any other is; either way the window ends
+  // with the redraw's picture. Each full redraw ends by refreshing the window, as does each
+  // text the read draws, so the refreshes count the redraws.
+  void startUpDrawsAPlainDrawingOnceAndAnyOtherAgain_data() {
+    QTest::addColumn<QByteArray>("drawing");
+    QTest::addColumn<int>("refreshes");
+    const QByteArray window = "WINDOW##,0,100,0,100,50,500,4,0,0,0,1\n";
+    const QByteArray lines =
+        "LINE,0,0,0,100,50,0,12,0\nLINE,0,50,0,100,0,0,9,0,0,-9999\n"
+        "ARC,50,50,0,30,0,270,0,2,1\nCIRCLE,20,20,0,5,0,0,0,4,2\n"
+        "POINT,80,20,0,5,0\nHATCH,10,60,0,40,90,0,3,0,2,0\n";
+    QTest::newRow("lines, arcs, points, hatch lines") << window + lines << 0;
+    QTest::newRow("without a window line") << lines << 0;
+    QTest::newRow("nothing but a window line") << window << 0;
+    QTest::newRow("a dimension, drawn over the lines by a redraw")
+        << window + lines + "DIM,0,0,100,0,50,-10,2,3,0,5\n"
+        << 1;
+    QTest::newRow("a text") << window + lines + "TEXT,5,5,0,1,0;Note\n"
+                            << 2;  // the text's and the redraw's
+    QTest::newRow("a layer hidden after its line")
+        << window + lines + "LAYER    1011111111,0,12,9,2,4,8,1,3,5,6,A,B,C,D,E,F,G,H,I,J\n"
+        << 1;
+    QTest::newRow("a layer shown after its line was left out")
+        << "LAYER    1011111111,0,12,9,2,4,8,1,3,5,6,A,B,C,D,E,F,G,H,I,J\n" + window + lines +
+               "LAYER    1111111111,0,12,9,2,4,8,1,3,5,6,A,B,C,D,E,F,G,H,I,J\n"
+        << 1;
+    QTest::newRow("the view set after the lines") << lines + window << 1;
+    // The older generation is fitted after the read, which redraws it first.
+    QTest::newRow("a pen-mapped file") << "WINDOW#,0,100,0,100,50,500,4,0,0,0,1\n" + lines << 2;
+  }
+
+  void startUpDrawsAPlainDrawingOnceAndAnyOtherAgain() {
+    QFETCH(QByteArray, drawing);
+    QFETCH(int, refreshes);
+    Home home;
+    Write(home.path("part.geo"), drawing.toStdString());
+    Application app;
+    QVERIFY(!app.Start("").has_value());
+    QTest::qWait(150);  // the redraw a first resize asks for is over
+    ImageSurface& surface = app.window()->drawing().surface();
+    const int before = surface.refreshCount();
+    app.window()->OpenAtStart(home.path("part.geo").toStdString());
+    QVERIFY(app.viewer().store.ElementCount > 10 || drawing.count('\n') == 1);
+    QCOMPARE(surface.refreshCount() - before, refreshes);
+    const QImage picture = surface.image().copy();
+    redrawAll(app.viewer(), surface);
+    QCOMPARE(surface.image(), picture);
   }
 
   void aMissingCommandLineFileStartsEmpty() {

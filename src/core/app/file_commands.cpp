@@ -126,6 +126,12 @@ bool fileNew(Viewer& v, Surface& s) {
 }
 
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
+  bool pictureIsRedraw = false;
+  return fileOpen(v, s, pictureIsRedraw);
+}
+
+std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw) {
+  pictureIsRedraw = false;
   if (v.print.Running) return std::nullopt;  // the store is being printed
   const MessageTable& m = v.Messages;
   FileState& f = v.files;
@@ -163,9 +169,11 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
     return std::nullopt;
   endPointerTools(v, s);
 
+  bool cleared = false;
   if (v.store.ElementCount <= ElementStore::kPlaceholders ||
       v.ui.ShowMessage(m[MessageId::DeleteCurrentGeometry], m[MessageId::Delete],
                        MessageIcon::Critical, MessageButtons::YesNo) == kAnswerYes) {
+    cleared = true;
     v.view.currentWindow = 0;
     // The highlighted records are about to hold other elements.
     removeHighlights(v, s);
@@ -190,9 +198,12 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
 
   std::string path = f.PendingOpenPath;
   f.Reading = true;
-  const ReadOutcome outcome = ReadAndDraw(v, s, path);
+  const ReadOutcome outcome = ReadAndDraw(v, s, path, cleared, pictureIsRedraw);
   f.Reading = false;
-  if (f.FitAfterLoad) zoomFit(v, s);
+  if (f.FitAfterLoad) {
+    zoomFit(v, s);
+    pictureIsRedraw = false;  // the fit's redraw may have been cut short by Escape
+  }
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.view.SavedExtents = v.view.DrawingExtents;
   RecordOpenedView(v);

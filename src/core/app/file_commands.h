@@ -23,6 +23,10 @@ bool fileNew(Viewer& v, Surface& s);
 // says what became of the file; nothing when no file was read at all (cancelled, wrong type,
 // a print running).
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s);
+// The same, with `pictureIsRedraw` set when the window shows what a full redraw would draw
+// now: the read drew every element in the redraw's order and nothing else (the caller that
+// redraws after Open can leave that out).
+std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw);
 
 // The first of the dropped files, when it is a ".geo" or ".kvt" file.
 std::optional<ReadOutcome> dropFiles(Viewer& v, Surface& s, const std::vector<std::string>& files);

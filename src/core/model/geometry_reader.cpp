@@ -5,7 +5,9 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string_view>
 
@@ -197,8 +199,7 @@ class GeometryReader {
   bool shapeFile_ = false;
   bool progressOn_ = false;
   int32_t startCount_ = 0;
-  std::string compact_;                   // the line without its spaces
-  std::vector<std::string_view> fields_;  // its fields after the keyword
+  std::string compact_;  // the line without its spaces, when it had any
   std::vector<std::pair<std::string, std::string>> layerWrites_;
 };
 
@@ -290,7 +291,37 @@ ReadOutcome GeometryReader::Read(std::string& path) {
   return stopped ? ReadOutcome::Stopped : ReadOutcome::Read;
 }
 
+namespace {
+
+// Whether any byte of the file has its high bit set. A file of ASCII alone is no UTF-8 file,
+// and this look costs a small part of decoding every character; a file that cannot be read
+// is left to the full check.
+bool HasHighBytes(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return true;
+  static constexpr size_t kBlock = 1 << 16;
+  auto block = std::make_unique_for_overwrite<char[]>(kBlock);
+  bool high = false;
+  size_t got = 0;
+  while (!high && (got = std::fread(block.get(), 1, kBlock, f)) > 0) {
+    uint64_t bits = 0;
+    size_t i = 0;
+    for (; i + 8 <= got; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, block.get() + i, 8);
+      bits |= word;
+    }
+    for (; i < got; ++i) bits |= static_cast<unsigned char>(block[i]);
+    high = (bits & 0x8080808080808080ull) != 0;
+  }
+  std::fclose(f);
+  return high;
+}
+
+}  // namespace
+
 bool IsUtf8File(const std::string& path) {
+  if (!HasHighBytes(path)) return false;
   LineReader in(path);
   std::string_view line;
   size_t multiByte = 0;
@@ -322,8 +353,12 @@ void GeometryReader::ReadGlyphLines(const std::string& content) {
 }
 
 void GeometryReader::ProcessLine(std::string_view raw) {
-  WithoutSpaces(raw, compact_);
-  const std::string_view compact = compact_;
+  // Most lines have no spaces: they are their own compact form.
+  std::string_view compact = raw;
+  if (raw.find(' ') != std::string_view::npos) {
+    WithoutSpaces(raw, compact_);
+    compact = compact_;
+  }
   v_.cur.CurChainTag = entryChainTag_;
   const Keyword k = KeywordOf(compact);
   switch (k) {
@@ -347,12 +382,23 @@ void GeometryReader::ProcessLine(std::string_view raw) {
 }
 
 void GeometryReader::ReadNumbers(std::string_view compact) {
-  int slot = 1;
-  FieldsAfterKeyword(compact, kSlots, fields_);
-  for (std::string_view field : fields_) {
-    const NumericPrefix n = ReadNumericPrefix(field);
-    // A number too large to read leaves its slot as it was.
-    if (!n.overflow) p_[static_cast<size_t>(slot)] = n.value;
+  // The fields after the first comma, each read as it is found. The fields are short: a
+  // plain loop finds their ends sooner than a library search started for each.
+  const char* p = compact.data();
+  const char* const end = p + compact.size();
+  while (p != end && *p != ',') ++p;
+  for (int slot = 1; slot <= kSlots && p != end;) {
+    const char* const start = ++p;
+    while (p != end && *p != ',') ++p;
+    const std::string_view field(start, static_cast<size_t>(p - start));
+    // Plain decimals, nearly every field of a drawing, take the quick road to the same value.
+    if (const std::optional<double> plain = ReadPlainDecimal(field)) {
+      p_[static_cast<size_t>(slot)] = *plain;
+    } else {
+      const NumericPrefix n = ReadNumericPrefix(field);
+      // A number too large to read leaves its slot as it was.
+      if (!n.overflow) p_[static_cast<size_t>(slot)] = n.value;
+    }
     ++slot;
   }
 }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -21,33 +22,32 @@ namespace {
 constexpr double kPointsPerTwip = 0.05;
 constexpr size_t kPieceBytes = size_t{1} << 20;
 
-void AppendNumber(std::string& out, double v) {
-  // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
-  if (!std::isfinite(v)) v = 0;
-  v = std::clamp(v, -1e15, 1e15);
-  char buf[40];
-  const double rounded = std::round(v);
-  std::to_chars_result r;
-  if (std::fabs(v - rounded) < 5e-4 && std::fabs(rounded) < 1e15) {
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(rounded));
-  } else {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-    while (r.ptr[-1] == '0') --r.ptr;
-    if (r.ptr[-1] == '.') --r.ptr;
-  }
-  out.append(buf, r.ptr);
+// Below this the thousandths of a number are a double with its fraction exact.
+constexpr double kQuickThousandthsLimit = 4e12;
+
+// `a` (at least 0) in thousandths rounded as printf rounds its exact value, halves to even;
+// the rounding error of the product, exact through fma, settles a product on a half.
+uint64_t RoundedThousandths(double a) {
+  const double product = a * 1000;
+  const double error = std::fma(a, 1000, -product);
+  double whole = std::floor(product);
+  const double fraction = product - whole;
+  if (fraction > 0.5 ||
+      (fraction == 0.5 && (error > 0 || (error == 0 && std::fmod(whole, 2) != 0))))
+    whole += 1;
+  return static_cast<uint64_t>(whole);
 }
 
 std::string Num(double v) {
   std::string s;
-  AppendNumber(s, v);
+  AppendPdfNumber(s, v);
   return s;
 }
 
 void AppendColour(std::string& out, Colour c) {
   const uint32_t v = static_cast<uint32_t>(c);
   for (int shift : {0, 8, 16}) {
-    AppendNumber(out, static_cast<double>((v >> shift) & 0xFF) / 255.0);
+    AppendPdfNumber(out, static_cast<double>((v >> shift) & 0xFF) / 255.0);
     out += ' ';
   }
 }
@@ -176,6 +176,60 @@ std::string ToUnicodeCMap(const std::map<uint16_t, std::u32string>& texts) {
 
 }  // namespace
 
+namespace {
+
+// The decimal digits of `n` at `at`; returns their end.
+char* WriteDigits(char* at, uint64_t n) {
+  int count = 1;
+  for (uint64_t rest = n; rest >= 10; rest /= 10) ++count;
+  char* end = at + count;
+  for (char* p = end; p != at; n /= 10) *--p = static_cast<char>('0' + n % 10);
+  return end;
+}
+
+}  // namespace
+
+char* WritePdfNumber(char* at, double v) {
+  // Readers take neither NaN nor infinities, and nothing on a page is a million miles off.
+  if (!std::isfinite(v)) v = 0;
+  v = std::clamp(v, -1e15, 1e15);
+  // The nearest whole number where it matters: within 0.0005 of v a half added (or taken)
+  // and cut off lands on it; elsewhere the test below fails for any whole number.
+  const double rounded = static_cast<double>(static_cast<long long>(v + (v < 0 ? -0.5 : 0.5)));
+  if (std::fabs(v - rounded) < 5e-4) {
+    // The page's twips come here: whole numbers.
+    if (rounded < 0) *at++ = '-';
+    return WriteDigits(at, static_cast<uint64_t>(std::fabs(rounded)));
+  }
+  if (std::fabs(v) < kQuickThousandthsLimit) {
+    // The digits of whole thousandths, as "%.3f" writes them, at a small part of its cost.
+    const uint64_t n = RoundedThousandths(std::fabs(v));
+    if (v < 0) *at++ = '-';
+    at = WriteDigits(at, n / 1000);
+    const uint64_t fraction = n % 1000;
+    if (fraction != 0) {
+      *at++ = '.';
+      *at++ = static_cast<char>('0' + fraction / 100);
+      if (fraction % 100 != 0) {
+        *at++ = static_cast<char>('0' + fraction / 10 % 10);
+        if (fraction % 10 != 0) *at++ = static_cast<char>('0' + fraction % 10);
+      }
+    }
+    return at;
+  }
+  const std::to_chars_result r =
+      std::to_chars(at, at + kPdfNumberRoom, v, std::chars_format::fixed, 3);
+  char* end = r.ptr;
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  return end;
+}
+
+void AppendPdfNumber(std::string& out, double v) {
+  char buf[kPdfNumberRoom];
+  out.append(buf, WritePdfNumber(buf, v));
+}
+
 PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double topPt,
                          double areaWidthPt, double areaHeightPt, int level)
     : width_(widthPt), height_(heightPt), left_(leftPt), top_(topPt), level_(level) {
@@ -191,7 +245,7 @@ PdfDocument::PdfDocument(double widthPt, double heightPt, double leftPt, double 
 }
 
 void PdfDocument::Number(double v) {
-  AppendNumber(content_, v);
+  AppendPdfNumber(content_, v);
   content_ += ' ';
 }
 
@@ -273,15 +327,26 @@ void PdfDocument::SetStroke(Colour colour, double width, bool roundCap, DrawStyl
   }
 }
 
+void PdfDocument::PointOp(double x, double y, char op) {
+  // Most of a page is these: one piece of text for the three, not five.
+  char buf[2 * kPdfNumberRoom + 4];
+  char* p = WritePdfNumber(buf, x);
+  *p++ = ' ';
+  p = WritePdfNumber(p, y);
+  *p++ = ' ';
+  *p++ = op;
+  *p++ = '\n';
+  content_.append(buf, p);
+  if (content_.size() >= kPieceBytes) Pack(false);
+}
+
 void PdfDocument::MoveTo(double x, double y) {
   pathOpen_ = true;
-  Number(x), Number(y);
-  Op("m");
+  PointOp(x, y, 'm');
 }
 
 void PdfDocument::LineTo(double x, double y) {
-  Number(x), Number(y);
-  Op("l");
+  PointOp(x, y, 'l');
 }
 
 void PdfDocument::Stroke() {
@@ -290,10 +355,8 @@ void PdfDocument::Stroke() {
 
 void PdfDocument::Dot(double x, double y) {
   pathOpen_ = true;
-  Number(x), Number(y);
-  Op("m");
-  Number(x), Number(y);
-  Op("l");
+  PointOp(x, y, 'm');
+  PointOp(x, y, 'l');
 }
 
 void PdfDocument::Circle(double cx, double cy, double r) {

@@ -39,6 +39,13 @@ struct PdfGlyph {
   double y = 0;  // downwards, as the page's
 };
 
+// A number as the page writes it: the whole number when it lies within 0.0005 of one, else
+// with three decimals as "%.3f" writes them (halves to even), trailing zeros left out.
+void AppendPdfNumber(std::string& out, double v);
+// The same written at `at`, which has room for kPdfNumberRoom characters; returns its end.
+inline constexpr size_t kPdfNumberRoom = 40;
+char* WritePdfNumber(char* at, double v);
+
 class PdfDocument {
  public:
   // A page of `widthPt` by `heightPt` points whose drawing coordinates are twips from the
@@ -99,6 +106,8 @@ class PdfDocument {
 
   void Number(double v);
   void Op(const char* op);
+  // "x y op", a point and its one-letter operator.
+  void PointOp(double x, double y, char op);
   void EndPath();
   void SetFill(Colour colour);
 

@@ -30,7 +30,11 @@ constexpr std::array<long double, 33> kPowers = [] {
 
 double PBROUND(double value, int16_t places) {
   if (!std::isfinite(value)) return value;
-  // Whole numbers are their own rounding at any number of places.
+  // Whole numbers are their own rounding at any number of places (told first without a call
+  // for the coordinates of a drawing: the store rounds six of them for every element).
+  if (places >= 0 && std::fabs(value) < 9e15 &&
+      static_cast<double>(static_cast<long long>(value)) == value)
+    return value;
   if (places >= 0 && value == std::trunc(value)) return value;
   const long double scale = places >= 0 && places <= 32
                                 ? kPowers[static_cast<size_t>(places)]

@@ -2,13 +2,33 @@
 #include "platform/line_reader.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace plenmar {
 
 namespace {
+
 constexpr size_t kBlock = 1 << 20;
+
+// The first CR or LF at or after `from`, or npos. Eight bytes are looked at in one step: a
+// line of a drawing is some forty bytes, and the line end is looked for in every one.
+size_t FindLineEnd(std::string_view text, size_t from) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const auto hasZeroByte = [](uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; };
+  size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    if (hasZeroByte(word ^ (kOnes * '\n')) || hasZeroByte(word ^ (kOnes * '\r'))) break;
+  }
+  for (; i < text.size(); ++i)
+    if (text[i] == '\n' || text[i] == '\r') return i;
+  return std::string_view::npos;
 }
+
+}  // namespace
 
 LineReader::LineReader(const std::string& path) {
   errno = 0;
@@ -53,7 +73,7 @@ bool LineReader::Next(std::string_view& line) {
   size_t known = 0;  // bytes after pos_ already searched for a line end
   for (;;) {
     const std::string_view text(buffer_.get(), size_);
-    const size_t end = text.find_first_of("\r\n", pos_ + known);
+    const size_t end = FindLineEnd(text, pos_ + known);
     // A CR at the end of the block may be the first half of a CR LF: look at the next block.
     if (end != std::string_view::npos &&
         (text[end] == '\n' || end + 1 < size_ || atEnd_ || readError_ != 0)) {

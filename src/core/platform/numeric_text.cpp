@@ -2,6 +2,8 @@
 #include "platform/numeric_text.h"
 #include "platform/c_locale.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -80,6 +82,69 @@ NumericPrefix ReadNumericPrefix(std::string_view text) {
   for (char& c : copy)
     if (c == 'd' || c == 'D') c = 'e';
   return ParseChecked(copy.data(), copy.data() + copy.size(), end);
+}
+
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kExactIntegers = uint64_t{1} << 53;
+constexpr size_t kMaxDigits = 19;  // the most that cannot overflow 64 bits
+constexpr int kMaxExponentDigits = 4;
+
+}  // namespace
+
+// Nineteen digits at most, leading zeros counted, and an exponent of four digits at most.
+std::optional<double> ReadPlainDecimal(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p == end) return 0.0;
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  // Nineteen digits cannot overflow 64 bits; more are counted and refused below.
+  uint64_t mantissa = 0;
+  const char* const whole = p;
+  while (p != end && static_cast<unsigned>(*p - '0') < 10)
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+  size_t digits = static_cast<size_t>(p - whole);
+  int fraction = 0;  // digits after the point
+  if (p != end && *p == '.') {
+    const char* const first = ++p;
+    while (p != end && static_cast<unsigned>(*p - '0') < 10)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+    fraction = static_cast<int>(std::min<ptrdiff_t>(p - first, kMaxDigits + 1));
+    digits += static_cast<size_t>(fraction);
+  }
+  if (digits == 0 || digits > kMaxDigits) return std::nullopt;
+  int exponent = 0;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    const bool negativeExponent = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    const char* const first = p;
+    while (p != end && static_cast<unsigned>(*p - '0') < 10 && p - first < kMaxExponentDigits)
+      exponent = exponent * 10 + (*p++ - '0');
+    // "1e" reads as 1 up to the "e", and a longer exponent is far out of range: the full
+    // reading's business.
+    if (p == first || (p != end && static_cast<unsigned>(*p - '0') < 10)) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (p != end) return std::nullopt;
+  double value = 0.0;
+  if (mantissa != 0) {
+    if (mantissa > kExactIntegers) return std::nullopt;
+    const int scale = exponent - fraction;
+    if (scale < -22 || scale > 22) return std::nullopt;
+    value = static_cast<double>(mantissa);
+    if (scale < 0) {
+      value /= kExactPowers[static_cast<size_t>(-scale)];
+    } else {
+      value *= kExactPowers[static_cast<size_t>(scale)];
+    }
+  }
+  return negative ? -value : value;
 }
 
 std::optional<double> Num(std::string_view text) {

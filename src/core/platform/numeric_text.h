@@ -22,6 +22,14 @@ struct NumericPrefix {
 // that cannot continue the number. No number gives 0.
 NumericPrefix ReadNumericPrefix(std::string_view text);
 
+// The quick reading of a plain decimal field, what drawing files are made of: an optional
+// sign, at most nineteen digits with at most one decimal point, an optional E exponent, and
+// nothing else. The value is ReadNumericPrefix's to the last bit: only a field whose digits
+// make an integer of at most 2^53 and whose scale is a power of ten up to 1e22 is taken (one
+// exact integer, one exact power and one correctly rounded product or quotient). Anything
+// else gives nullopt, for ReadNumericPrefix. An empty field reads as 0.
+std::optional<double> ReadPlainDecimal(std::string_view text);
+
 // The numeric-prefix value, or nullopt when it overflows.
 std::optional<double> Num(std::string_view text);
 

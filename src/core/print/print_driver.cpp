@@ -55,6 +55,7 @@ struct Job {
   const ViewState savedView;
   const std::string savedFont;
   const std::string device;
+  const bool windowShown;
   bool pageStarted = false;
 
   // The window's view as it was, bit for bit (dividing the scale back would drift), at the
@@ -68,8 +69,14 @@ struct Job {
   }
 
   void RedrawWindow() {
-    drawAllElements(v, screen);
-    drawViewAxes(v, screen);
+    // A window nobody sees is not drawn again: the page changed nothing on it. (The redraw
+    // is what ends the busy state the page began.)
+    if (windowShown) {
+      drawAllElements(v, screen);
+      drawViewAxes(v, screen);
+    } else {
+      v.draw.RedrawBusy = false;
+    }
     v.progress.visible = false;
     v.ui.ShowProgress(v.progress);
   }
@@ -149,10 +156,15 @@ void FitWholeDrawing(PrintContext& v, Surface& screen, const Printer& printer) {
 }  // namespace
 
 PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading) {
+  return printDrawing(v, screen, printer, heading, true);
+}
+
+PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading,
+                          bool windowShown) {
   if (v.draw.RedrawBusy || v.print.Running) return PrintOutcome::Refused;
   if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;
   const MessageTable& msg = v.Messages;
-  Job job{v, screen, printer, v.view, printer.FontName(), printer.DeviceName()};
+  Job job{v, screen, printer, v.view, printer.FontName(), printer.DeviceName(), windowShown};
   v.status.StatusText = msg[kPrintGeometry] + " " + msg[kToThe] + job.device;
   ShowStatus(v.status, v.ui);
 

@@ -23,6 +23,10 @@ PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& pla
 // The page alone, on a printer already set up: settings read afresh, heading, the elements in
 // record order, then the window's view restored and redrawn on `screen`.
 PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading);
+// The same; without `windowShown` (a print from the command line, whose window is never seen)
+// the window is not drawn again after the page.
+PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading,
+                          bool windowShown);
 
 // The status text after a print that Escape cut short.
 std::string CutShortText(const PrintContext& v, int printed, int total);

@@ -2,7 +2,9 @@
 #include "view/drawing_sink.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "view/draw_context.h"
 #include "view/redraw.h"
@@ -11,14 +13,82 @@
 
 namespace plenmar {
 
+namespace {
+
+constexpr double kNoYieldYet = 1e9;  // further than any clock reading
+
+}  // namespace
+
 void DrawingSink::ReadStarts() {
+  // Every yield and every full redraw sets the yield clock to a whole second. Set a hair
+  // below one, it tells at the end whether any event ran or anything was redrawn meanwhile
+  // (the axes below let pending events run too).
+  v_.yield.LastYield = std::nextafter(v_.yield.LastYield, -kNoYieldYet);
+  yieldMark_ = v_.yield.LastYield;
   v_.view.currentWindow = 0;
   drawViewAxes(v_, s_);
   s_.SetDrawMode(kCopyPen);
+  // A full redraw draws in copy pen, and over the elements only the highlights, the axes and
+  // an armed zoom window's crosshair: a window cleared for the read, with no highlight and no
+  // figure of the pointer on it, can end as the redraw's picture.
+  pictureIsRedraw_ = onClearedWindow_ && v_.draw.RedrawDrawMode == kCopyPen &&
+                     v_.draw.HighlightA <= 0 && v_.draw.HighlightB <= 0 &&
+                     v_.pointer.mode == PointerMode::Idle;
+  startCount_ = v_.store.ElementCount;
+  drawn_ = 0;
+}
+
+bool DrawingSink::DrawnAsTheRedrawDraws(bool inChain) const {
+  const CurrentElement& cur = v_.cur;
+  const int kind = cur.CurKind;
+  // The redraw's first pass, in record order: lines, arcs, points, band lines and hatch lines
+  // outside chains, in their own pens. Chains come in a later pass, and annotations (whose
+  // drawing may store them again) in the last.
+  if (inChain || kind < 0 || (kind > kHandArc && kind != kHatch)) return false;
+  if (kind == kHatch && cur.CurChainTag < 0) return false;
+  if (cur.CurPen == kTaperPen) return false;  // the redraw loads its taper with it
+  // The redraw draws the record, which must be the element as drawn, to the last bit.
+  const ElementStore& st = v_.store;
+  const int32_t i = st.ElementCount;
+  if (i <= ElementStore::kPlaceholders || i > st.ElementCapacity) return false;
+  const ElementRecord& rec = st.records[static_cast<size_t>(i)];
+  if (UnpackKind(rec.KindLayer) != kind || UnpackLayer(rec.KindLayer) != cur.CurLayer ||
+      rec.Pen != cur.CurPen || rec.ChainTag != cur.CurChainTag || rec.ExtraIsText ||
+      std::bit_cast<uint64_t>(rec.Extra) != std::bit_cast<uint64_t>(cur.CurExtra))
+    return false;
+  for (size_t k = 1; k <= 6; ++k)
+    if (std::bit_cast<uint64_t>(rec.Coord[k]) != std::bit_cast<uint64_t>(cur.CurCoord[k]))
+      return false;
+  return true;
+}
+
+bool DrawingSink::SameWindow() const {
+  const ViewState& view = v_.view;
+  const WindowView& w = view.cur();
+  return w.scale == firstView_.scale && w.originX == firstView_.originX &&
+         w.originY == firstView_.originY && view.angleX == firstAngleX_ &&
+         view.angleY == firstAngleY_ && view.viewWidth == firstWidth_ &&
+         view.viewHeight == firstHeight_ && v_.layers.LayerVisible == firstLayers_ &&
+         v_.draw.AxesVisible == firstAxes_;
 }
 
 void DrawingSink::ElementStored(bool inChain) {
   const CurrentElement& cur = v_.cur;
+  if (pictureIsRedraw_) {
+    if (drawn_ == 0) {
+      const ViewState& view = v_.view;
+      readViewSize(v_.view, s_);
+      firstView_ = view.cur();
+      firstAngleX_ = view.angleX;
+      firstAngleY_ = view.angleY;
+      firstWidth_ = view.viewWidth;
+      firstHeight_ = view.viewHeight;
+      firstLayers_ = v_.layers.LayerVisible;
+      firstAxes_ = v_.draw.AxesVisible;
+    }
+    pictureIsRedraw_ = DrawnAsTheRedrawDraws(inChain);
+  }
+  ++drawn_;
   int code = cur.CurPen;
   if (inChain) {
     const int16_t tag = cur.CurChainTag;
@@ -42,6 +112,8 @@ void DrawingSink::ShowSoFar() {
 }
 
 void DrawingSink::WindowRead(const FileWindow& f) {
+  // What was drawn was drawn in the view the file now changes.
+  if (drawn_ > 0) pictureIsRedraw_ = false;
   const std::array<double, 7>& q = f.q;
   ViewState& view = v_.view;
   view.DrawingExtents = {q[2], q[4], q[1], q[3]};
@@ -72,6 +144,7 @@ void DrawingSink::WindowRead(const FileWindow& f) {
 }
 
 void DrawingSink::FontsRead(const FileFonts& f) {
+  if (drawn_ > 0) pictureIsRedraw_ = false;
   if (f.face) setFontFace(v_.fonts, *f.face);
   if (f.height) v_.fonts.DimHeight = *f.height;
   if (f.places) v_.fonts.DimPlaces = *f.places;
@@ -85,9 +158,24 @@ ReadOutcome ReadAndDraw(DrawContext& v, Surface& s, std::string& path) {
   return ReadGeometryFile(v, sink, path);
 }
 
+ReadOutcome ReadAndDraw(DrawContext& v, Surface& s, std::string& path, bool onClearedWindow,
+                        bool& pictureIsRedraw) {
+  DrawingSink sink(v, s, false, onClearedWindow);
+  const ReadOutcome outcome = ReadGeometryFile(v, sink, path);
+  pictureIsRedraw = outcome == ReadOutcome::Read && sink.pictureIsRedraw();
+  return outcome;
+}
+
 void DrawingSink::ReadEnds() {
   s_.SetDrawMode(kNotXorPen);
   v_.view.currentWindow = 0;
+  // Every element stored was drawn as it came (none refused, none on a hidden layer), in a
+  // window and with layers that stayed as they were, and no event came in between: the
+  // events that run while a long read yields could have drawn or changed anything.
+  if (pictureIsRedraw_)
+    pictureIsRedraw_ = drawn_ == v_.store.ElementCount - startCount_ &&
+                       v_.yield.LastYield == yieldMark_ && v_.pointer.mode == PointerMode::Idle &&
+                       (drawn_ == 0 || SameWindow());
   drawViewAxes(v_, s_);
   v_.view.Buttons = viewButtonsFor(v_.view);
 }

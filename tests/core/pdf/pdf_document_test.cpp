@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <regex>
 #include <string>
 
@@ -187,6 +191,96 @@ TEST(PdfDocument, NumbersAreShortAndExact) {
       << content;
   EXPECT_NE(content.find("0.333 w\n"), std::string::npos) << content;
   EXPECT_NE(content.find("-0.25 2 m\n1000000000 -7.125 l\n"), std::string::npos) << content;
+}
+
+// The number writing as it was, with the standard library's fixed notation, against which the
+// quicker digits are held.
+std::string ReferenceNumber(double v) {
+  if (!std::isfinite(v)) v = 0;
+  v = std::clamp(v, -1e15, 1e15);
+  char buf[40];
+  const double rounded = std::round(v);
+  std::to_chars_result r;
+  if (std::fabs(v - rounded) < 5e-4 && std::fabs(rounded) < 1e15) {
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(rounded));
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+    while (r.ptr[-1] == '0') --r.ptr;
+    if (r.ptr[-1] == '.') --r.ptr;
+  }
+  return std::string(buf, r.ptr);
+}
+
+std::string Written(double v) {
+  std::string out;
+  AppendPdfNumber(out, v);
+  return out;
+}
+
+// A page whose numbers were rounded otherwise than "%.3f" would move a stroke by a thousandth
+// of a point, and a file would no longer match the one written before.
+TEST(PdfNumber, WritesEveryNumberAsFixedThreeDecimals) {
+  const double edges[] = {0,
+                          -0.0,
+                          0.0005,
+                          -0.0005,
+                          0.0625,
+                          -0.0625,
+                          0.1875,
+                          2.0625,
+                          0.35,
+                          1.0005,
+                          0.9995,
+                          -0.9995,
+                          12.5,
+                          -12.5,
+                          7.125,
+                          1e-4,
+                          4.9999e-4,
+                          123.4565,
+                          1e12,
+                          3.9e12,
+                          4e12,
+                          4.1e12,
+                          -4.1e12,
+                          1e15,
+                          2e15,
+                          -2e15,
+                          1e300,
+                          -1e300,
+                          0.00049999999999999,
+                          0.0004999999999999999,
+                          1.2345e-7,
+                          std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (double v : edges) EXPECT_EQ(Written(v), ReferenceNumber(v)) << v;
+  // The page's coordinates: whole twips times 0.05, and halves and eighths of them.
+  for (int twips = -200000; twips <= 200000; ++twips) {
+    const double points = twips * 0.05;
+    ASSERT_EQ(Written(points), ReferenceNumber(points)) << twips;
+    ASSERT_EQ(Written(points / 8), ReferenceNumber(points / 8)) << twips;
+  }
+  // Numbers with thousandths on a half, exactly (sixteenths) and nearly.
+  for (int n = -100000; n <= 100000; ++n) {
+    const double sixteenth = n / 16.0;
+    ASSERT_EQ(Written(sixteenth), ReferenceNumber(sixteenth)) << n;
+    const double nearHalf = (n + 0.5) / 1000;
+    ASSERT_EQ(Written(nearHalf), ReferenceNumber(nearHalf)) << n;
+    ASSERT_EQ(Written(std::nextafter(nearHalf, 1e9)),
+              ReferenceNumber(std::nextafter(nearHalf, 1e9)));
+    ASSERT_EQ(Written(std::nextafter(nearHalf, -1e9)),
+              ReferenceNumber(std::nextafter(nearHalf, -1e9)));
+  }
+  // Numbers of every size from a fixed sequence.
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 300000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+    const double v = (unit - 0.5) * std::pow(10.0, static_cast<double>(state % 17) - 3);
+    ASSERT_EQ(Written(v), ReferenceNumber(v)) << v;
+  }
 }
 
 }  // namespace

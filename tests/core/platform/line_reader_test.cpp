@@ -37,6 +37,20 @@ TEST_P(LineEndings, SplitAsTheReaderAlwaysDid) {
 
 const std::string kBlockFill(1 << 20, 'x');  // the reader's block size
 
+// Line ends at every place of the eight bytes the reader looks at in one step, beside bytes
+// that differ from CR and LF by one bit (a wrong step would end a line there or miss one).
+LinesCase EndsAtEveryPlaceOfAWord() {
+  LinesCase c{"EndsAtEveryPlaceOfAWord", "", {}};
+  const char* ends[] = {"\n", "\r\n", "\r"};
+  for (size_t n = 0; n < 40; ++n) {
+    std::string line(n, static_cast<char>('a' + n % 26));
+    if (n % 5 == 4) line.replace(n / 2, 4, "\x8a\x8d\x0c\x0e");
+    c.content += line + ends[n % 3];
+    c.lines.push_back(line);
+  }
+  return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineEndings,
     ::testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
@@ -49,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kBlockFill.substr(1), "z"}},
                       LinesCase{"LineLongerThanABlock",
                                 kBlockFill + kBlockFill + "\nz",
-                                {kBlockFill + kBlockFill, "z"}}),
+                                {kBlockFill + kBlockFill, "z"}},
+                      EndsAtEveryPlaceOfAWord()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReader, AMissingFileGivesItsOpenError) {

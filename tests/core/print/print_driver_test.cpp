@@ -227,6 +227,22 @@ TEST(PrintDrawing, TheWindowGetsBackExactlyItsViewAndIsRedrawn) {
   EXPECT_FALSE(f.ui.progress.visible);
 }
 
+// From the command line the window is never shown: drawing it again after the page would
+// cost a full redraw and show nothing.
+TEST(PrintDrawing, AnUnseenWindowIsNotDrawnAgain) {
+  PrintFixture f;
+  f.AddLine();
+  const ViewState before = f.v.view;
+  f.surface.calls.clear();
+  EXPECT_EQ(printDrawing(f.v, f.surface, f.printer, false, false), PrintOutcome::Printed);
+  ExpectSameView(before, f.v.view);
+  EXPECT_FALSE(f.Lines().empty()) << "the page was not printed";
+  EXPECT_TRUE(f.surface.Of(Call::Op::Clear).empty());
+  EXPECT_TRUE(f.surface.Of(Call::Op::Line).empty());
+  EXPECT_FALSE(f.ui.progress.visible);
+  EXPECT_FALSE(f.v.draw.RedrawBusy);
+}
+
 TEST(PrintDrawing, ProgressEvery17Records) {
   PrintFixture f;
   for (int i = 0; i < 50; ++i) f.AddLine(i);
