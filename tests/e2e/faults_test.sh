@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Nothing lost when writing fails or stops: the real program under a file-size limit (every
+# write ends in EFBIG), killed at random moments while it saves its settings or prints a large
+# drawing, and the thumbnailer against a drawing made to exceed its time and memory limits.
+set -u
+bin="$1" examples="$2"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  chmod -R u+w "$work"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+for tool in pdfinfo python3 Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+wait_until() {  # seconds command...
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+home="$work/home"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" PLENMAR_REGISTRY="$work/none"
+export PLENMAR_HOME="$home/" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$home" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+settings="$home/Plenmar Draft.INI"
+
+# The fresh files of the program's replacing writes, anywhere under a folder.
+left_overs() { find "$1" -name '.*.pv*-*.tmp' 2>/dev/null; }
+no_left_overs() {  # folder what
+  local found
+  found="$(left_overs "$1")"
+  [ -z "$found" ] || fail "$2: fresh files left: $found"
+}
+
+cat >"$work/tools.py" <<'PY'
+import random, sys
+
+def drawing(path, lines):
+    """A drawing of many crossing lines in every pen and a few texts: slow to draw and print."""
+    rng = random.Random(7)
+    with open(path, "w", newline="") as f:
+        f.write("ELEMENTS %d\r\n" % (lines + 1))
+        for i in range(lines):
+            x1, y1, x2, y2 = (rng.uniform(0, 1000) for _ in range(4))
+            f.write("LINE,%.3f,%.3f,0,%.3f,%.3f,0,%d,0,0,0\r\n" % (x1, y1, x2, y2, i % 15))
+
+def settings(path, keys):
+    """A settings file with a large section after the program's own, each line telling its
+    number, so that a file cut short or put together from two is seen."""
+    with open(path, "w", newline="") as f:
+        f.write("[Options]\r\nRecentFiles=4\r\n\r\n[Filler]\r\n")
+        for i in range(keys):
+            f.write("Key%06d=%s\r\n" % (i, "v" * 40))
+
+def whole(path, keys):
+    """Exit 0 when the settings file is whole: every filler key once, in order, at the end."""
+    data = open(path, "rb").read()
+    if not data.endswith(b"\r\n"):
+        sys.exit("does not end with a line end")
+    lines = data[:-2].split(b"\r\n")
+    at = lines.index(b"[Filler]")
+    filler = lines[at + 1:]
+    want = [b"Key%06d=%s" % (i, b"v" * 40) for i in range(keys)]
+    if filler != want:
+        sys.exit("the filler section is not whole")
+    if not lines[0].startswith(b"["):
+        sys.exit("the first line is no section")
+
+command = sys.argv[1]
+if command == "drawing": drawing(sys.argv[2], int(sys.argv[3]))
+elif command == "settings": settings(sys.argv[2], int(sys.argv[3]))
+elif command == "whole": whole(sys.argv[2], int(sys.argv[3]))
+PY
+tools() { python3 "$work/tools.py" "$@"; }
+
+one_line() {  # what file: exactly one line on stderr
+  [ "$(wc -l <"$2")" -eq 1 ] || fail "$1: not one line on stderr: $(head -c 400 "$2")"
+}
+
+# 1. A full disk, for real: under `ulimit -f` every file written past the limit fails with
+# EFBIG. The old file keeps its bytes, nothing is left beside it, the program says why on one
+# line and ends with 1.
+limited() {  # blocks command...: runs with a file-size limit of that many KiB
+  local blocks="$1"
+  shift
+  (ulimit -f "$blocks" && exec "$@") >"$work/out" 2>"$work/err"
+}
+mkdir "$work/out-dir"
+old="$work/out-dir/old-bytes"
+printf 'the old file\n' >"$old"
+for case in "print:pdf" "render:png" "render:bmp" "thumbnail:png" "export:dxf" "export:svg"; do
+  mode="${case%%:*}" ext="${case##*:}"
+  target="$work/out-dir/result.$ext"
+  cp "$old" "$target"
+  case "$mode" in
+    print) limited 4 "$bin" --print "$examples/bracket.geo" -o "$target" ;;
+    render) limited 4 "$bin" --render "$examples/bracket.geo" -o "$target" ;;
+    thumbnail) limited 1 "$bin" --thumbnail 256 "$examples/bracket.geo" "$target" ;;
+    export) limited 1 "$bin" --export "$examples/flange.kvt" -o "$target" ;;
+  esac
+  rc=$?
+  [ "$rc" -eq 1 ] || fail "$mode $ext over the file-size limit: exit $rc, wanted 1"
+  cmp -s "$old" "$target" || fail "$mode $ext over the file-size limit: the old file changed"
+  grep -q "$(python3 -c 'import os, errno; print(os.strerror(errno.EFBIG))')" "$work/err" ||
+    fail "$mode $ext over the file-size limit: the reason is not given: $(head -c 300 "$work/err")"
+  one_line "$mode $ext over the file-size limit" "$work/err"
+done
+no_left_overs "$work/out-dir" "over the file-size limit"
+
+# The window under the same limit: the settings save at the start (the recent list), then a
+# capture (Ctrl+B). Both fail, both old files are whole, and the window goes on.
+mkdir -p "$work/fb"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/dispfile" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until 15 test -s "$work/dispfile" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/dispfile")"
+tools settings "$settings" 2000
+cp "$settings" "$work/settings-before"
+mkdir -p "$home/Bitmaps"
+cp "$old" "$home/Bitmaps/bracket.bmp"
+(ulimit -f 16 && QT_QPA_PLATFORM=xcb exec "$bin" "$examples/bracket.geo") >"$work/window.log" 2>&1 &
+window_pid=$!
+pids+=("$window_pid")
+main_window() {
+  wid="$(xdotool search --onlyvisible --name '\[bracket\]' 2>/dev/null | head -n 1)"
+  [ -n "$wid" ]
+}
+wid=""
+if wait_until 30 main_window; then
+  sleep 1
+  xdotool key --window "$wid" ctrl+b
+  sleep 1
+  kill -0 "$window_pid" 2>/dev/null || fail "the window ended after the failed writes"
+  cmp -s "$settings" "$work/settings-before" || fail "window over the limit: the settings changed"
+  cmp -s "$old" "$home/Bitmaps/bracket.bmp" || fail "window over the limit: the capture changed"
+  no_left_overs "$home" "window over the limit"
+else
+  fail "no window over the file-size limit: $(head -c 300 "$work/window.log")"
+fi
+kill -9 "$window_pid" 2>/dev/null
+wait "$window_pid" 2>/dev/null
+
+# 2. Killed in the middle: the settings save at start and a large print, each killed at
+# random moments many times. The file is always the old one or the new one, whole.
+runs="${PLENMAR_KILL_RUNS:-40}"
+tools drawing "$work/a.geo" 20
+tools drawing "$work/b.geo" 30
+tools settings "$settings" 40000
+declare -A seen=()
+for ((i = 0; i < runs; i++)); do
+  drawing="$work/a.geo"
+  ((i % 2)) && drawing="$work/b.geo"
+  before="$(md5sum <"$settings")"
+  QT_QPA_PLATFORM=offscreen "$bin" "$drawing" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$(python3 -c "import random; print(random.uniform(0.05, 1.5))")"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  why="$(tools whole "$settings" 40000 2>&1)" || fail "kill $i during the settings save: $why"
+  if [ "$(md5sum <"$settings")" = "$before" ]; then seen[old]=$((${seen[old]:-0} + 1)); else
+    seen[new]=$((${seen[new]:-0} + 1)); fi
+  [ -n "$(left_overs "$home")" ] && seen[fresh]=$((${seen[fresh]:-0} + 1))
+done
+echo "settings save killed $runs times: old ${seen[old]:-0}, new ${seen[new]:-0}," \
+  "a fresh file left ${seen[fresh]:-0} times"
+# The next start removes what the killed ones left.
+QT_QPA_PLATFORM=offscreen "$bin" "$work/a.geo" >/dev/null 2>&1 &
+pid=$!
+sleep 2
+kill -9 "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+no_left_overs "$home" "after the next start"
+
+tools drawing "$work/large.geo" 150000
+pdf="$work/out-dir/large.pdf"
+cp "$old" "$pdf"
+declare -A printed=()
+for ((i = 0; i < runs; i++)); do
+  "$bin" --print "$work/large.geo" -o "$pdf" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$(python3 -c "import random; print(random.uniform(0.1, 6))")"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  if cmp -s "$old" "$pdf"; then
+    printed[old]=$((${printed[old]:-0} + 1))
+  elif pdfinfo "$pdf" >/dev/null 2>&1; then
+    printed[new]=$((${printed[new]:-0} + 1))
+  else
+    fail "kill $i during the print: $pdf is neither the old file nor a whole PDF"
+  fi
+  [ -n "$(left_overs "$work/out-dir")" ] && printed[fresh]=$((${printed[fresh]:-0} + 1))
+done
+echo "print killed $runs times: old ${printed[old]:-0}, new ${printed[new]:-0}," \
+  "a fresh file left ${printed[fresh]:-0} times"
+"$bin" --print "$work/large.geo" -o "$pdf" >"$work/out" 2>"$work/err" ||
+  fail "the print after the kills: $(head -c 300 "$work/err")"
+pdfinfo "$pdf" >/dev/null 2>&1 || fail "the print after the kills is no PDF"
+no_left_overs "$work/out-dir" "after the next print"
+
+# 3. The thumbnailer bounds itself: past its time or memory limit (lowered here) it ends with
+# a non-zero exit and writes nothing; within them it writes the picture. It never writes the
+# settings or the installation folder.
+thumbnail() {  # limits drawing output
+  PLENMAR_TEST_THUMBNAIL_LIMITS="$1" "$bin" --thumbnail 256 "$2" "$3" >"$work/out" 2>"$work/err"
+}
+mkdir "$work/thumbs"
+tools drawing "$work/slow.geo" 3000000
+find "$home" "$XDG_CONFIG_HOME" -exec touch -d '2001-01-01' {} + 2>/dev/null
+touch "$work/stamp"
+thumbnail 1,1024 "$examples/bracket.geo" "$work/thumbs/small.png" ||
+  fail "thumbnail within the limits: exit $? ($(head -c 300 "$work/err"))"
+thumbnail 1,1024 "$work/slow.geo" "$work/thumbs/slow.png"
+rc=$?
+[ "$rc" -ne 0 ] || fail "thumbnail past the time limit: exit 0"
+[ ! -e "$work/thumbs/slow.png" ] || fail "thumbnail past the time limit: a picture was written"
+[ -s "$work/err" ] || fail "thumbnail past the time limit: no reason given"
+if ldd "$bin" | grep -q 'libasan'; then
+  echo "the memory limit is not checked under the address sanitizer"
+else
+  thumbnail 60,600 "$examples/bracket.geo" "$work/thumbs/small-memory.png" ||
+    fail "thumbnail within the memory limit: exit $? ($(head -c 300 "$work/err"))"
+  thumbnail 60,600 "$work/slow.geo" "$work/thumbs/big.png"
+  rc=$?
+  [ "$rc" -ne 0 ] || fail "thumbnail past the memory limit: exit 0"
+  [ ! -e "$work/thumbs/big.png" ] || fail "thumbnail past the memory limit: a picture was written"
+  [ -s "$work/err" ] || fail "thumbnail past the memory limit: no reason given"
+fi
+no_left_overs "$work/thumbs" "thumbnails past their limits"
+changed="$(find "$home" "$XDG_CONFIG_HOME" -newer "$work/stamp" 2>/dev/null)"
+[ -z "$changed" ] || fail "the thumbnailer wrote beside the settings: $changed"
+
+[ "$failures" -eq 0 ] && echo "all fault checks passed"
+[ "$failures" -eq 0 ]
