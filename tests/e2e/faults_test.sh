@@ -53,6 +53,14 @@ def drawing(path, lines):
             x1, y1, x2, y2 = (rng.uniform(0, 1000) for _ in range(4))
             f.write("LINE,%.3f,%.3f,0,%.3f,%.3f,0,%d,0,0,0\r\n" % (x1, y1, x2, y2, i % 15))
 
+def texts(path, count, length):
+    """A drawing of a few texts of enormous length: costly to lay out and to hold."""
+    with open(path, "w", newline="") as f:
+        f.write("ELEMENTS %d\r\n" % (count + 1))
+        f.write("LINE,0,0,0,100,100,0,1,0,0,0\r\n")
+        for i in range(count):
+            f.write("TEXT,%d,%d,3,4,4;%s\r\n" % (i, i, "WM" * (length // 2)))
+
 def settings(path, keys):
     """A settings file with a large section after the program's own, each line telling its
     number, so that a file cut short or put together from two is seen."""
@@ -77,6 +85,7 @@ def whole(path, keys):
 
 command = sys.argv[1]
 if command == "drawing": drawing(sys.argv[2], int(sys.argv[3]))
+elif command == "texts": texts(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
 elif command == "settings": settings(sys.argv[2], int(sys.argv[3]))
 elif command == "whole": whole(sys.argv[2], int(sys.argv[3]))
 PY
@@ -149,47 +158,74 @@ fi
 kill -9 "$window_pid" 2>/dev/null
 wait "$window_pid" 2>/dev/null
 
-# 2. Killed in the middle: the settings save at start and a large print, each killed at
-# random moments many times. The file is always the old one or the new one, whole.
-runs="${PLENMAR_KILL_RUNS:-40}"
+# 2. Killed in the middle: the settings save at start and a large print, each killed many
+# times at random moments around the time its file is written (measured by a first run). The
+# file is always the old one or the new one, whole; the next run removes what a kill left.
+runs="${PLENMAR_KILL_RUNS:-30}"
 tools drawing "$work/a.geo" 20
 tools drawing "$work/b.geo" 30
-tools settings "$settings" 40000
+keys=40000
+tools settings "$settings" "$keys"
+# Seconds from the start of `command...` until `file` changes; the process is killed then.
+time_to_write() {  # file command...
+  local file="$1" pid before
+  shift
+  before="$(md5sum <"$file")"
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  python3 - "$file" "$before" <<'PY'
+import hashlib, sys, time
+start = time.monotonic()
+while time.monotonic() - start < 60:
+    try:
+        if hashlib.md5(open(sys.argv[1], "rb").read()).hexdigest() + "  -" != sys.argv[2]:
+            break
+    except OSError:
+        pass
+    time.sleep(0.005)
+print("%.3f" % (time.monotonic() - start))
+PY
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+random_around() { python3 -c "import random; print('%.3f' % random.uniform(0.6 * $1, 1.2 * $1))"; }
+killed_run() {  # seconds command...: starts the command and kills it after that long
+  local delay="$1"
+  shift
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep "$delay"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+window() { QT_QPA_PLATFORM=offscreen "$bin" "$@"; }
+settings_time="$(time_to_write "$settings" window "$work/b.geo")"
 declare -A seen=()
 for ((i = 0; i < runs; i++)); do
   drawing="$work/a.geo"
   ((i % 2)) && drawing="$work/b.geo"
   before="$(md5sum <"$settings")"
-  QT_QPA_PLATFORM=offscreen "$bin" "$drawing" >/dev/null 2>&1 &
-  pid=$!
-  sleep "$(python3 -c "import random; print(random.uniform(0.05, 1.5))")"
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  why="$(tools whole "$settings" 40000 2>&1)" || fail "kill $i during the settings save: $why"
+  killed_run "$(random_around "$settings_time")" window "$drawing"
+  why="$(tools whole "$settings" "$keys" 2>&1)" || fail "kill $i during the settings save: $why"
   if [ "$(md5sum <"$settings")" = "$before" ]; then seen[old]=$((${seen[old]:-0} + 1)); else
     seen[new]=$((${seen[new]:-0} + 1)); fi
   [ -n "$(left_overs "$home")" ] && seen[fresh]=$((${seen[fresh]:-0} + 1))
 done
-echo "settings save killed $runs times: old ${seen[old]:-0}, new ${seen[new]:-0}," \
-  "a fresh file left ${seen[fresh]:-0} times"
+echo "settings save (written ${settings_time}s after the start) killed $runs times:" \
+  "old ${seen[old]:-0}, new ${seen[new]:-0}, a fresh file left beside it ${seen[fresh]:-0} times"
 # The next start removes what the killed ones left.
-QT_QPA_PLATFORM=offscreen "$bin" "$work/a.geo" >/dev/null 2>&1 &
-pid=$!
-sleep 2
-kill -9 "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+killed_run 3 window "$work/a.geo"
 no_left_overs "$home" "after the next start"
+tools whole "$settings" "$keys" || fail "the settings after the next start are not whole"
 
 tools drawing "$work/large.geo" 150000
 pdf="$work/out-dir/large.pdf"
 cp "$old" "$pdf"
+print_time="$(time_to_write "$pdf" "$bin" --print "$work/large.geo" -o "$pdf")"
+cp "$old" "$pdf"
 declare -A printed=()
 for ((i = 0; i < runs; i++)); do
-  "$bin" --print "$work/large.geo" -o "$pdf" >/dev/null 2>&1 &
-  pid=$!
-  sleep "$(python3 -c "import random; print(random.uniform(0.1, 6))")"
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  killed_run "$(random_around "$print_time")" "$bin" --print "$work/large.geo" -o "$pdf"
   if cmp -s "$old" "$pdf"; then
     printed[old]=$((${printed[old]:-0} + 1))
   elif pdfinfo "$pdf" >/dev/null 2>&1; then
@@ -199,8 +235,8 @@ for ((i = 0; i < runs; i++)); do
   fi
   [ -n "$(left_overs "$work/out-dir")" ] && printed[fresh]=$((${printed[fresh]:-0} + 1))
 done
-echo "print killed $runs times: old ${printed[old]:-0}, new ${printed[new]:-0}," \
-  "a fresh file left ${printed[fresh]:-0} times"
+echo "print (written ${print_time}s after the start) killed $runs times:" \
+  "old ${printed[old]:-0}, new ${printed[new]:-0}, a fresh file left beside it ${printed[fresh]:-0} times"
 "$bin" --print "$work/large.geo" -o "$pdf" >"$work/out" 2>"$work/err" ||
   fail "the print after the kills: $(head -c 300 "$work/err")"
 pdfinfo "$pdf" >/dev/null 2>&1 || fail "the print after the kills is no PDF"
