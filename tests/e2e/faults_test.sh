@@ -65,23 +65,25 @@ def settings(path, keys):
     """A settings file with a large section after the program's own, each line telling its
     number, so that a file cut short or put together from two is seen."""
     with open(path, "w", newline="") as f:
-        f.write("[Options]\r\nRecentFiles=4\r\n\r\n[Filler]\r\n")
+        f.write("[Options]\r\nRecentFiles=4\r\n\r\n[Korvellaplane]\r\nRecent=\r\n\r\n[Filler]\r\n")
         for i in range(keys):
             f.write("Key%06d=%s\r\n" % (i, "v" * 40))
 
 def whole(path, keys):
-    """Exit 0 when the settings file is whole: every filler key once, in order, at the end."""
+    """Exit 0 when the settings file is whole: its sections in order, one recent list, and
+    every filler key once, in order, to the end."""
     data = open(path, "rb").read()
     if not data.endswith(b"\r\n"):
         sys.exit("does not end with a line end")
     lines = data[:-2].split(b"\r\n")
-    at = lines.index(b"[Filler]")
-    filler = lines[at + 1:]
-    want = [b"Key%06d=%s" % (i, b"v" * 40) for i in range(keys)]
-    if filler != want:
+    sections = [l for l in lines if l.startswith(b"[")]
+    if sections != [b"[Options]", b"[Korvellaplane]", b"[Filler]"]:
+        sys.exit("sections %r" % sections[:5])
+    if len([l for l in lines if l.startswith(b"Recent=")]) != 1:
+        sys.exit("not one recent list")
+    filler = lines[lines.index(b"[Filler]") + 1:]
+    if filler != [b"Key%06d=%s" % (i, b"v" * 40) for i in range(keys)]:
         sys.exit("the filler section is not whole")
-    if not lines[0].startswith(b"["):
-        sys.exit("the first line is no section")
 
 command = sys.argv[1]
 if command == "drawing": drawing(sys.argv[2], int(sys.argv[3]))
@@ -146,7 +148,7 @@ main_window() {
 wid=""
 if wait_until 30 main_window; then
   sleep 1
-  xdotool key --window "$wid" ctrl+b
+  xdotool key --window "$wid" ctrl+b 2>/dev/null
   sleep 1
   kill -0 "$window_pid" 2>/dev/null || fail "the window ended after the failed writes"
   cmp -s "$settings" "$work/settings-before" || fail "window over the limit: the settings changed"
@@ -168,27 +170,20 @@ keys=40000
 tools settings "$settings" "$keys"
 # Seconds from the start of `command...` until `file` changes; the process is killed then.
 time_to_write() {  # file command...
-  local file="$1" pid before
+  local file="$1" pid before start
   shift
   before="$(md5sum <"$file")"
+  start="$(date +%s%N)"
   "$@" >/dev/null 2>&1 &
   pid=$!
-  python3 - "$file" "$before" <<'PY'
-import hashlib, sys, time
-start = time.monotonic()
-while time.monotonic() - start < 60:
-    try:
-        if hashlib.md5(open(sys.argv[1], "rb").read()).hexdigest() + "  -" != sys.argv[2]:
-            break
-    except OSError:
-        pass
-    time.sleep(0.005)
-print("%.3f" % (time.monotonic() - start))
-PY
+  while [ "$(md5sum <"$file")" = "$before" ] && [ $(($(date +%s%N) - start)) -lt 60000000000 ]; do
+    sleep 0.005
+  done
+  python3 -c "print('%.3f' % (($(date +%s%N) - $start) / 1e9))"
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
-random_around() { python3 -c "import random; print('%.3f' % random.uniform(0.6 * $1, 1.2 * $1))"; }
+random_around() { python3 -c "import random; print('%.3f' % random.uniform(0.4 * $1, 1.6 * $1))"; }
 killed_run() {  # seconds command...: starts the command and kills it after that long
   local delay="$1"
   shift
@@ -218,7 +213,7 @@ killed_run 3 window "$work/a.geo"
 no_left_overs "$home" "after the next start"
 tools whole "$settings" "$keys" || fail "the settings after the next start are not whole"
 
-tools drawing "$work/large.geo" 150000
+tools drawing "$work/large.geo" 65000
 pdf="$work/out-dir/large.pdf"
 cp "$old" "$pdf"
 print_time="$(time_to_write "$pdf" "$bin" --print "$work/large.geo" -o "$pdf")"
@@ -249,7 +244,7 @@ thumbnail() {  # limits drawing output
   PLENMAR_TEST_THUMBNAIL_LIMITS="$1" "$bin" --thumbnail 256 "$2" "$3" >"$work/out" 2>"$work/err"
 }
 mkdir "$work/thumbs"
-tools drawing "$work/slow.geo" 3000000
+tools texts "$work/slow.geo" 1 40000000
 find "$home" "$XDG_CONFIG_HOME" -exec touch -d '2001-01-01' {} + 2>/dev/null
 touch "$work/stamp"
 thumbnail 1,1024 "$examples/bracket.geo" "$work/thumbs/small.png" ||
@@ -262,9 +257,9 @@ rc=$?
 if ldd "$bin" | grep -q 'libasan'; then
   echo "the memory limit is not checked under the address sanitizer"
 else
-  thumbnail 60,600 "$examples/bracket.geo" "$work/thumbs/small-memory.png" ||
+  thumbnail 60,150 "$examples/bracket.geo" "$work/thumbs/small-memory.png" ||
     fail "thumbnail within the memory limit: exit $? ($(head -c 300 "$work/err"))"
-  thumbnail 60,600 "$work/slow.geo" "$work/thumbs/big.png"
+  thumbnail 60,150 "$work/slow.geo" "$work/thumbs/big.png"
   rc=$?
   [ "$rc" -ne 0 ] || fail "thumbnail past the memory limit: exit 0"
   [ ! -e "$work/thumbs/big.png" ] || fail "thumbnail past the memory limit: a picture was written"

@@ -16,7 +16,7 @@ const char* const kNoticeText =
 
 namespace {
 
-constexpr size_t kLongestOverrideLine = 64 * 1024;
+constexpr size_t kLongestOverrideLine = 1 << 20;
 
 struct BuiltIn {
   int n;

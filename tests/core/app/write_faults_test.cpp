@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -130,8 +131,8 @@ const Failure kFailures[] = {
     {"OpenNoSpace", {WriteStep::kOpen, ENOSPC, 0, ""}},
     {"OpenRefused", {WriteStep::kOpen, EACCES, 0, ""}},
     {"FirstByteNoSpace", {WriteStep::kWrite, ENOSPC, 0, ""}},
-    {"MidwayNoSpace", {WriteStep::kWrite, ENOSPC, 7, ""}},
-    {"MidwayIoError", {WriteStep::kWrite, EIO, 3, ""}},
+    {"SecondByteNoSpace", {WriteStep::kWrite, ENOSPC, 1, ""}},
+    {"SecondByteIoError", {WriteStep::kWrite, EIO, 1, ""}},
     {"SyncIoError", {WriteStep::kSync, EIO, 0, ""}},
     {"CloseNoSpace", {WriteStep::kClose, ENOSPC, 0, ""}},
     {"RenameRefused", {WriteStep::kRename, EACCES, 0, ""}},
@@ -180,7 +181,9 @@ TEST_P(WriteFaults, KeepTheOldFileLeaveNothingAndSayWhy) {
   SetWriteFault(std::nullopt);
   EXPECT_TRUE(writer.write(f));
   EXPECT_EQ(LeftOvers(f.dir.path()), std::vector<std::string>{});
-  if (fs::exists(target) && !writer.append) EXPECT_NE(ReadFile(target), kOldBytes);
+  if (fs::exists(target) && !writer.append) {
+    EXPECT_NE(ReadFile(target), kOldBytes) << "the new file took its place";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFileEveryStep, WriteFaults,

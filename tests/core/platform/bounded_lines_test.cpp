@@ -95,11 +95,11 @@ TEST(BoundedLines, Utf16SettingsReadLineByLine) {
 }
 
 TEST(BoundedLines, OverridesAndRegistryAfterAHugeLine) {
-  std::istringstream overrides("1 x \"" + std::string(1 << 20, 'y') + "\"\n2 \"Second\"\n");
+  std::istringstream overrides("1 x \"" + std::string(4 << 20, 'y') + "\"\n2 \"Second\"\n");
   MessageTable table;
   table.LoadMessageOverrides(overrides);
   EXPECT_EQ(table[2], "Second");
-  EXPECT_LE(table[1].size(), 64u * 1024);
+  EXPECT_LE(table[1].size(), 1u << 20) << "a text is cut at 1 MiB";
 
   ScratchDir dir;
   WriteFile(dir.path("registry"), "[HKEY_LOCAL_MACHINE\\Software\\X]\nJunk=" +
