@@ -138,27 +138,40 @@ tools settings "$settings" 2000
 cp "$settings" "$work/settings-before"
 mkdir -p "$home/Bitmaps"
 cp "$old" "$home/Bitmaps/bracket.bmp"
-(ulimit -f 16 && QT_QPA_PLATFORM=xcb exec "$bin" "$examples/bracket.geo") >"$work/window.log" 2>&1 &
-window_pid=$!
-pids+=("$window_pid")
 main_window() {
   wid="$(xdotool search --onlyvisible --name '\[bracket\]' 2>/dev/null | head -n 1)"
   [ -n "$wid" ]
 }
-wid=""
-if wait_until 30 main_window; then
+# The window with the drawing, Ctrl+B pressed in it once it has settled; `limit` in KiB or
+# "unlimited". The window is left running in window_pid.
+capture_in_window() {  # limit
+  (ulimit -f "$1" && QT_QPA_PLATFORM=xcb exec "$bin" "$examples/bracket.geo") \
+    >"$work/window.log" 2>&1 &
+  window_pid=$!
+  pids+=("$window_pid")
+  wid=""
+  wait_until 30 main_window || { fail "no window ($1): $(head -c 300 "$work/window.log")"; return 1; }
   sleep 1
   xdotool key --window "$wid" ctrl+b 2>/dev/null
   sleep 1
+}
+end_window() {
+  kill -9 "$window_pid" 2>/dev/null
+  wait "$window_pid" 2>/dev/null
+}
+if capture_in_window 16; then
   kill -0 "$window_pid" 2>/dev/null || fail "the window ended after the failed writes"
   cmp -s "$settings" "$work/settings-before" || fail "window over the limit: the settings changed"
   cmp -s "$old" "$home/Bitmaps/bracket.bmp" || fail "window over the limit: the capture changed"
   no_left_overs "$home" "window over the limit"
-else
-  fail "no window over the file-size limit: $(head -c 300 "$work/window.log")"
 fi
-kill -9 "$window_pid" 2>/dev/null
-wait "$window_pid" 2>/dev/null
+end_window
+# Without the limit the same run writes both: the writes above were made and refused.
+if capture_in_window unlimited; then
+  cmp -s "$settings" "$work/settings-before" && fail "window without a limit: no settings saved"
+  [ "$(head -c 2 "$home/Bitmaps/bracket.bmp")" = "BM" ] || fail "window without a limit: no capture"
+fi
+end_window
 
 # 2. Killed in the middle: the settings save at start and a large print, each killed many
 # times at random moments around the time its file is written (measured by a first run). The
@@ -183,7 +196,7 @@ time_to_write() {  # file command...
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
-random_around() { python3 -c "import random; print('%.3f' % random.uniform(0.4 * $1, 1.6 * $1))"; }
+random_around() { python3 -c "import random; print('%.3f' % random.uniform(0.2 * $1, 1.2 * $1))"; }
 killed_run() {  # seconds command...: starts the command and kills it after that long
   local delay="$1"
   shift
@@ -193,14 +206,30 @@ killed_run() {  # seconds command...: starts the command and kills it after that
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
-window() { QT_QPA_PLATFORM=offscreen "$bin" "$@"; }
-settings_time="$(time_to_write "$settings" window "$work/b.geo")"
+# The window without a display, run through env so that the process killed is the program
+# itself. Each run has a folder of its own for the per-user store and the single-copy lock: a
+# lock a kill leaves half made holds off the next copies for a while, which would then only
+# hand their drawing over and end.
+run=0
+window() {  # sets the array `window` for the next run
+  run=$((run + 1))
+  window=(env XDG_CONFIG_HOME="$work/config-$run" QT_QPA_PLATFORM=offscreen "$bin")
+}
+# A first start writes what it found missing; the starts after it write only the recent list.
+window
+killed_run 3 "${window[@]}" "$work/b.geo"
+tools whole "$settings" "$keys" || fail "the settings after the first start are not whole"
+cp "$work/a.geo" "$work/calibration.geo"
+window
+settings_time="$(time_to_write "$settings" "${window[@]}" "$work/calibration.geo")"
 declare -A seen=()
 for ((i = 0; i < runs; i++)); do
-  drawing="$work/a.geo"
-  ((i % 2)) && drawing="$work/b.geo"
+  # A drawing of a new name each time, so that every start changes the recent list.
+  drawing="$work/drawing-$i.geo"
+  cp "$work/a.geo" "$drawing"
   before="$(md5sum <"$settings")"
-  killed_run "$(random_around "$settings_time")" window "$drawing"
+  window
+  killed_run "$(random_around "$settings_time")" "${window[@]}" "$drawing"
   why="$(tools whole "$settings" "$keys" 2>&1)" || fail "kill $i during the settings save: $why"
   if [ "$(md5sum <"$settings")" = "$before" ]; then seen[old]=$((${seen[old]:-0} + 1)); else
     seen[new]=$((${seen[new]:-0} + 1)); fi
@@ -209,8 +238,10 @@ done
 echo "settings save (written ${settings_time}s after the start) killed $runs times:" \
   "old ${seen[old]:-0}, new ${seen[new]:-0}, a fresh file left beside it ${seen[fresh]:-0} times"
 # The next start removes what the killed ones left.
-killed_run 3 window "$work/a.geo"
+window
+killed_run 3 "${window[@]}" "$work/a.geo"
 no_left_overs "$home" "after the next start"
+no_left_overs "$work/config-$run" "after the next start"
 tools whole "$settings" "$keys" || fail "the settings after the next start are not whole"
 
 tools drawing "$work/large.geo" 65000
@@ -220,6 +251,7 @@ print_time="$(time_to_write "$pdf" "$bin" --print "$work/large.geo" -o "$pdf")"
 cp "$old" "$pdf"
 declare -A printed=()
 for ((i = 0; i < runs; i++)); do
+  cp "$old" "$pdf"
   killed_run "$(random_around "$print_time")" "$bin" --print "$work/large.geo" -o "$pdf"
   if cmp -s "$old" "$pdf"; then
     printed[old]=$((${printed[old]:-0} + 1))
