@@ -105,6 +105,15 @@ limited() {  # blocks command...: runs with a file-size limit of that many KiB
   shift
   (ulimit -f "$blocks" && exec "$@") >"$work/out" 2>"$work/err"
 }
+# The system's words for EFBIG in the locale the program runs in.
+too_large="$(python3 -c 'import ctypes, errno, locale
+try:
+    locale.setlocale(locale.LC_ALL, "")
+except locale.Error:
+    pass
+libc = ctypes.CDLL(None)
+libc.strerror.restype = ctypes.c_char_p
+print(libc.strerror(errno.EFBIG).decode())')"
 mkdir "$work/out-dir"
 old="$work/out-dir/old-bytes"
 printf 'the old file\n' >"$old"
@@ -121,8 +130,8 @@ for case in "print:pdf" "render:png" "render:bmp" "thumbnail:png" "export:dxf" "
   rc=$?
   [ "$rc" -eq 1 ] || fail "$mode $ext over the file-size limit: exit $rc, wanted 1"
   cmp -s "$old" "$target" || fail "$mode $ext over the file-size limit: the old file changed"
-  grep -q "$(python3 -c 'import os, errno; print(os.strerror(errno.EFBIG))')" "$work/err" ||
-    fail "$mode $ext over the file-size limit: the reason is not given: $(head -c 300 "$work/err")"
+  grep -qF "$target: $too_large" "$work/err" ||
+    fail "$mode $ext over the file-size limit: the file and the reason are not given: $(head -c 300 "$work/err")"
   one_line "$mode $ext over the file-size limit" "$work/err"
 done
 no_left_overs "$work/out-dir" "over the file-size limit"
