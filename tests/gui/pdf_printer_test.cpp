@@ -180,7 +180,7 @@ class PdfPrinterTest : public QObject {
     QTest::newRow("open, no space") << int(WriteStep::kOpen) << ENOSPC << 0ull;
     QTest::newRow("open, refused") << int(WriteStep::kOpen) << EACCES << 0ull;
     QTest::newRow("first byte, no space") << int(WriteStep::kWrite) << ENOSPC << 0ull;
-    QTest::newRow("midway, no space") << int(WriteStep::kWrite) << ENOSPC << 1000ull;
+    QTest::newRow("midway, no space") << int(WriteStep::kWrite) << ENOSPC << 200ull;
     QTest::newRow("midway, i/o error") << int(WriteStep::kWrite) << EIO << 10ull;
     QTest::newRow("sync, i/o error") << int(WriteStep::kSync) << EIO << 0ull;
     QTest::newRow("close, no space") << int(WriteStep::kClose) << ENOSPC << 0ull;
