@@ -2,12 +2,15 @@
 // off-screen drawing window, then the elements, the picture, the printed page or the thumbnail.
 #include "headless_run.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <new>
 
 #include "app/file_commands.h"
 #include "app/startup_settings.h"
@@ -16,9 +19,11 @@
 #include "image_surface.h"
 #include "measuring_surface.h"
 #include "output/drawing_file_export.h"
+#include "platform/atomic_file.h"
 #include "platform/headless_ui.h"
 #include "platform/paths.h"
 #include "platform/pixel_gate.h"
+#include "platform/process_limits.h"
 #include "print/pdf_printer.h"
 #include "print/print_driver.h"
 #include "view/redraw.h"
@@ -59,8 +64,25 @@ std::optional<int> OpenDrawing(Viewer& v, Surface& window, const CommandLine& cl
   return std::nullopt;
 }
 
+// The picture made in memory and written through the one replacing write; an exit code.
+int WritePicture(const std::string& output, const std::function<bool(QIODevice*)>& encode) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !encode(&buffer)) {
+    std::cerr << "plenmar-view: cannot write " << output << ": the picture could not be made\n";
+    return 1;
+  }
+  int error = 0;
+  if (!WriteFileReplacing(output, bytes.toStdString(), &error)) {
+    std::cerr << "plenmar-view: " << WriteFailureText(output, error) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 // The print driver on the PDF printer, as File, Print runs it after its dialogs.
-int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl) {
+int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl, const HeadlessUi& ui) {
+  const size_t boxes = ui.messages.size();
   if (cl.fit) zoomFit(v, window);
   PdfPrinter pdf;
   pdf.setOutputPath(QFile::decodeName(QByteArray::fromStdString(cl.output)));
@@ -73,7 +95,9 @@ int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl) {
     case PrintOutcome::Printed:
       return 0;
     case PrintOutcome::Failed:
-      std::cerr << "plenmar-view: " << cl.output << " was not written\n";
+      // The printer's box has said why on standard error already: one line in all.
+      if (ui.messages.size() == boxes)
+        std::cerr << "plenmar-view: " << cl.output << " was not written\n";
       return 1;
     default:
       std::cerr << "plenmar-view: nothing was printed\n";
@@ -100,12 +124,7 @@ int WriteThumbnail(Viewer& v, ImageSurface& surface, const CommandLine& cl) {
                              ? surface.image()
                              : surface.image().scaled(cl.width, cl.height, Qt::IgnoreAspectRatio,
                                                       Qt::SmoothTransformation);
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(cl.output)));
-  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-    std::cerr << "plenmar-view: cannot write " << cl.output << "\n";
-    return 1;
-  }
-  return 0;
+  return WritePicture(cl.output, [&](QIODevice* out) { return picture.save(out, "PNG"); });
 }
 
 // The whole drawing as DXF or SVG, its texts measured as the window measures them.
@@ -126,7 +145,9 @@ int WriteExport(Viewer& v, Surface& window, const CommandLine& cl) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& cl) {
+namespace {
+
+int RunMode(const CommandLine& cl) {
   // Standard error carries the program's own messages; Qt's notes about its platform (no
   // runtime folder on a server, say) are not among them.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -152,7 +173,7 @@ int RunHeadless(const CommandLine& cl) {
     // Nothing is shown, so the window only frames the drawing and measures its texts.
     MeasuringSurface window(cl.width, cl.height);
     if (const std::optional<int> failed = OpenDrawing(v, window, cl)) return *failed;
-    return PrintToPdf(v, window, cl);
+    return PrintToPdf(v, window, cl, ui);
   }
   const bool thumbnail = cl.mode == CommandLine::Mode::Thumbnail;
   ImageSurface surface(thumbnail ? std::max(cl.width, kThumbnailDrawSize) : cl.width,
@@ -182,15 +203,23 @@ int RunHeadless(const CommandLine& cl) {
       cl.output.size() >= 4 &&
       QString::fromStdString(cl.output.substr(cl.output.size() - 4)).toLower() == ".bmp";
   // Written whole beside the target and then put in its place, so a failure leaves it as it was.
-  QSaveFile file(QString::fromLocal8Bit(cl.output.c_str()));
-  if (!file.open(QIODevice::WriteOnly) || !surface.save(&file, bmp ? "BMP" : "PNG") ||
-      !file.commit()) {
-    const QString why = file.errorString();
-    std::cerr << "plenmar-view: cannot write " << cl.output
-              << (why.isEmpty() ? std::string() : ": " + why.toLocal8Bit().toStdString()) << "\n";
+  return WritePicture(cl.output,
+                      [&](QIODevice* out) { return surface.save(out, bmp ? "BMP" : "PNG"); });
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& cl) {
+  // A thumbnailer reads whatever drawing a file manager shows: it bounds its own time and
+  // memory, and past them ends without writing anything.
+  if (cl.mode == CommandLine::Mode::Thumbnail)
+    ApplyProcessLimits(ThumbnailLimits(std::getenv(kThumbnailLimitsVariable)));
+  try {
+    return RunMode(cl);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "plenmar-view: not enough memory for " << cl.file << ": nothing written\n";
     return 1;
   }
-  return 0;
 }
 
 }  // namespace plenmar

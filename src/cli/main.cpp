@@ -9,10 +9,13 @@
 #include "application.h"
 #include "command_line.h"
 #include "headless_run.h"
+#include "platform/process_limits.h"
 #include "runtime_dir.h"
 
 int main(int argc, char** argv) {
   using plenmar::CommandLine;
+  // Under a file-size limit a write fails and is reported; the signal would end the program.
+  plenmar::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   const CommandLine cl = plenmar::ParseCommandLine(args);
   switch (cl.mode) {

@@ -14,6 +14,7 @@
 #include "app/version.h"
 #include "drawing_widget.h"
 #include "model/value_ops.h"
+#include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
 #include "platform/paths.h"
 #include "twips.h"
@@ -50,6 +51,7 @@ QWidget* MakeSplash() {
 Application::Application() : v_(ui_, clock_) {}
 
 Application::~Application() {
+  SetWriteFailureListener(nullptr);
   if (windowGone_) QCoreApplication::instance()->removeNativeEventFilter(windowGone_.get());
   handover_.reset();
   window_.reset();
@@ -78,6 +80,11 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   v_.draw.RedrawDrawMode = kCopyPen;
   v_.view.angleX = v_.view.angleY = 0;
   InitialiseFromSettings(v_, Registry(Registry::DefaultPath()), DefaultInstallDirectory(), false);
+  // Settings are kept in passing, by code that has no way to report: every failed write
+  // shows on the status line.
+  SetWriteFailureListener([this](const std::string& path, int error) {
+    ui_.SetStatusCaption(" " + WriteFailureText(path, error));
+  });
   splash_->hide();
 
   if (AsksForCopyright(commandLine)) {

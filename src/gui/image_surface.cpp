@@ -3,6 +3,8 @@
 // pens and text.
 #include "image_surface.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "log_font.h"
+#include "platform/atomic_file.h"
 #include "platform/large_block.h"
 #include "qt_ui.h"
 
@@ -444,8 +447,11 @@ bool ImageSurface::save(QIODevice* device, const char* format) {
 }
 
 bool ImageSurface::save(const QString& path, const char* format) {
-  endPainting();
-  return image_.save(path, format, qstrcmp(format, "PNG") == 0 ? kPngQuality : -1);
+  // Made in memory and written through the one replacing write, never half a file.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  return buffer.open(QIODevice::WriteOnly) && save(&buffer, format) &&
+         WriteFileReplacing(QFile::encodeName(path).toStdString(), bytes.toStdString());
 }
 
 }  // namespace plenmar

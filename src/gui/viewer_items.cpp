@@ -245,6 +245,7 @@ void ViewerItems::SaveViewAs() {
 
 bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
   if (v_.draw.RedrawBusy || v_.print.Running || v_.files.Reading) return false;
+  ClearLastWriteError();
   bool written = false;
   DrawingWidget& drawing = window_.drawing();
   switch (format) {
@@ -285,7 +286,10 @@ bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
       break;
     }
   }
-  ui_.SetStatusCaption((written ? " Saved " : " Could not write ") + path);
+  const int error = LastWriteError();
+  ui_.SetStatusCaption(written      ? " Saved " + path
+                       : error != 0 ? " " + WriteFailureText(path, error)
+                                    : " Could not write " + path);
   return written;
 }
 

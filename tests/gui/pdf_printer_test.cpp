@@ -10,6 +10,10 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/atomic_file.h"
 #include "print/pdf_fonts.h"
 #include "print/pdf_printer.h"
 
@@ -165,6 +169,55 @@ class PdfPrinterTest : public QObject {
     const QByteArray written = kept.readAll();
     QVERIFY(written.startsWith("%PDF-1."));
     QVERIFY(written.endsWith("%%EOF\n"));
+  }
+
+  // The file goes through the core's one write: each step made to fail keeps the old file,
+  // leaves nothing beside it and says why; the printer goes on to the next job.
+  void aFailedWriteKeepsTheOldFileAndSaysWhy_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qulonglong>("atByte");
+    QTest::newRow("open, no space") << int(WriteStep::kOpen) << ENOSPC << 0ull;
+    QTest::newRow("open, refused") << int(WriteStep::kOpen) << EACCES << 0ull;
+    QTest::newRow("first byte, no space") << int(WriteStep::kWrite) << ENOSPC << 0ull;
+    QTest::newRow("midway, no space") << int(WriteStep::kWrite) << ENOSPC << 200ull;
+    QTest::newRow("midway, i/o error") << int(WriteStep::kWrite) << EIO << 10ull;
+    QTest::newRow("sync, i/o error") << int(WriteStep::kSync) << EIO << 0ull;
+    QTest::newRow("close, no space") << int(WriteStep::kClose) << ENOSPC << 0ull;
+    QTest::newRow("rename, refused") << int(WriteStep::kRename) << EACCES << 0ull;
+  }
+  void aFailedWriteKeepsTheOldFileAndSaysWhy() {
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(qulonglong, atByte);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("print.pdf");
+    {
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old");
+    }
+    PdfPrinter printer;
+    printer.setOutputPath(target);
+    SetWriteFault(WriteFault{static_cast<WriteStep>(step), error, atByte, "/print.pdf"});
+    QVERIFY(printer.BeginJob(""));
+    printer.Line(0, 0, 100, 100, 0);
+    const bool written = printer.EndDoc();
+    SetWriteFault(std::nullopt);
+    QVERIFY(!written);
+    QCOMPARE(QString::fromStdString(printer.Failure()),
+             QString("Cannot write %1: %2").arg(target, QString::fromLocal8Bit(strerror(error))));
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    kept.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    QVERIFY(printer.BeginJob(""));
+    printer.Line(0, 0, 100, 100, 0);
+    QVERIFY(printer.EndDoc());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("%PDF-1."));
   }
 };
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "application.h"
 #include "drawing_widget.h"
 #include "main_window.h"
+#include "platform/atomic_file.h"
 #include "test_home.h"
 #include "viewer_items.h"
 
@@ -121,11 +123,11 @@ class ViewerItemsTest : public QObject {
     QVERIFY(p.open(QIODevice::ReadOnly));
     QVERIFY(p.readAll().startsWith("%PDF-"));
     QCOMPARE(Differences(s.Picture(), picture), 0);  // the window's picture is as it was
-    // A folder that cannot be written: said, and nothing claimed.
+    // A folder that cannot be written: said, with the system's reason, and nothing claimed.
     const std::string blocked = s.path("none/view.png").toStdString();
     QVERIFY(!items.SaveView(blocked, ViewFormat::Png));
     QCOMPARE(s.window().statusPanel().text(),
-             QString::fromStdString(" Could not write " + blocked));
+             QString::fromStdString(" " + WriteFailureText(blocked, ENOENT)));
   }
 
   void exportWritesTheDrawingAndEscCancels() {

@@ -14,6 +14,7 @@
 #include "model/value_ops.h"
 #include "model/writable_check.h"
 #include "output/export_view.h"
+#include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
 #include "settings/options.h"
@@ -51,17 +52,6 @@ void HideReport(Viewer& v) {
 void ClearDrawing(Viewer& v) {
   ResetElementStore(v.store);
   ResetLayerFlags(v.layers);
-}
-
-// Writes the automatic-layer file without following a link someone left in its place.
-bool WriteTempLayerFile(const std::string& path, const std::string& content) {
-  ::unlink(path.c_str());
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
-  const bool ok =
-      ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-  ::close(fd);
-  return ok;
 }
 
 }  // namespace
@@ -115,7 +105,13 @@ bool fileNew(Viewer& v, Surface& s) {
                                 ? std::filesystem::temp_directory_path().string() + "/"
                                 : v.paths.InstallDirectory;
     std::string path = dir + kTempLayerFile;
-    WriteTempLayerFile(path, "LAYER    " + v.options.LayerDefault + "\r\n");
+    int error = 0;
+    if (!WriteFileReplacing(path, "LAYER    " + v.options.LayerDefault + "\r\n", &error)) {
+      // Whatever file stands there is not this layer choice: it is neither read nor removed.
+      v.status.StatusText = WriteFailureText(path, error);
+      ShowStatus(v.status, v.ui);
+      return true;
+    }
     const std::string written = path;
     ReadAndDraw(v, s, path);
     v.status.StatusText.clear();

@@ -2,11 +2,26 @@
 #include "app/startup_settings.h"
 
 #include "app/viewer.h"
+#include "platform/atomic_file.h"
 #include "platform/numeric_text.h"
 #include "platform/paths.h"
 #include "settings/settings_location.h"
 
 namespace plenmar {
+
+namespace {
+
+// Half-written files a killed or crashed copy left beside the files the program writes.
+void RemoveLeftOvers(const AppPaths& paths, const std::string& settingsFile) {
+  const size_t slash = settingsFile.rfind('/');
+  if (slash != std::string::npos) RemoveStaleTemporaries(settingsFile.substr(0, slash));
+  RemoveStaleTemporaries(ConfigDirectory());
+  RemoveStaleTemporaries(paths.InstallDirectory);
+  RemoveStaleTemporaries(paths.InstallDirectory + "Bitmaps");
+  RemoveStaleTemporaries(paths.InstallDirectory + "Metafiles");
+}
+
+}  // namespace
 
 void InitialiseFromSettings(Viewer& v, const Registry& registry,
                             const std::string& installDirectory, bool readOnlySettings) {
@@ -32,6 +47,7 @@ void InitialiseFromSettings(Viewer& v, const Registry& registry,
   v.LanguageFileLoaded = SetUpMessageTable(v.Messages, overrides);
   v.GeometryErrorText = FillGeometryErrorText(v.Messages);
 
+  if (!readOnlySettings) RemoveLeftOvers(paths, loc.SettingsFilePath);
   LoadSettings(v, settings, user);
 
   std::string geometry = v.options.GeometryDirectory;

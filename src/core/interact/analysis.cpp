@@ -37,28 +37,6 @@ std::string AxisY(const PointerContext& v) {
 }
 const char* const kAxisZ = "Z";
 
-// Opens the log for writing without following a link; only a plain file is written to.
-int OpenLog(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags, 0644);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // ANALYSE.TXT's backup beside it: the same name with ".BAK" for its extension.
 std::string LogBackupPath(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -69,25 +47,32 @@ std::string LogBackupPath(const std::string& path) {
 
 // Copies a log with something in it to `backup` through the safe write. True when a copy was
 // made, false when there was nothing to keep, nothing when the log could not be kept.
-std::optional<bool> KeepLogBackup(const std::string& path, const std::string& backup) {
+std::optional<bool> KeepLogBackup(const std::string& path, const std::string& backup, int& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? std::optional<bool>(false) : std::nullopt;
+  error = fd < 0 ? errno : 0;
+  if (fd < 0) return error == ENOENT ? std::optional<bool>(false) : std::nullopt;
   std::string bytes;
   char buf[65536];
   ssize_t n = 0;
   while ((n = ::read(fd, buf, sizeof buf)) > 0) bytes.append(buf, static_cast<size_t>(n));
   ::close(fd);
-  if (n < 0) return std::nullopt;
+  if (n < 0) {
+    error = errno;
+    return std::nullopt;
+  }
   if (bytes.empty() || bytes == "\r\n") return false;  // an empty log, as Ctrl+O leaves it
-  if (!WriteFileReplacing(backup, bytes)) return std::nullopt;
+  if (!WriteFileReplacing(backup, bytes, &error)) return std::nullopt;
   return true;
 }
 
-void AppendLog(const PointerContext& v, const std::string& text) {
-  const int fd = OpenLog(AnalyseLogPath(v), O_APPEND);
-  if (fd < 0) return;  // a failed write leaves the report in the window
-  WriteAll(fd, text);
-  ::close(fd);
+// A failed append turns the log off, so that the reports that follow are not lost unnoticed.
+void AppendLog(PointerContext& v, const std::string& text) {
+  const std::string path = AnalyseLogPath(v);
+  int error = 0;
+  if (AppendToFile(path, text, false, &error)) return;
+  v.report.AnalyseLogOn = false;
+  v.status.StatusText = WriteFailureText(path, error) + " - logging is off";
+  ShowStatus(v.status, v.ui);
 }
 
 std::string LayerNameOf(const PointerContext& v, int layer) {
@@ -278,16 +263,14 @@ void ToggleAnalyseLog(PointerContext& v) {
     // What the log holds is kept, one generation, before it is emptied; without the copy the
     // log is not emptied.
     const std::string backup = LogBackupPath(path);
-    const std::optional<bool> kept = plainOrMissing ? KeepLogBackup(path, backup) : std::nullopt;
-    const int fd = kept ? OpenLog(path, O_CREAT) : -1;
-    bool written = false;
-    if (fd >= 0) {
-      written = ::ftruncate(fd, 0) == 0 && WriteAll(fd, "\r\n");
-      ::close(fd);
-    }
+    int error = 0;
+    const std::optional<bool> kept =
+        plainOrMissing ? KeepLogBackup(path, backup, error) : std::nullopt;
+    const bool written = kept && WriteFileReplacing(path, "\r\n", &error);
     r.AnalyseLogOn = written;
     if (!written)
-      v.status.StatusText = "Cannot write " + (plainOrMissing && !kept ? backup : path);
+      v.status.StatusText =
+          !plainOrMissing ? "Cannot write " + path : WriteFailureText(kept ? path : backup, error);
     else if (*kept)
       v.status.StatusText =
           v.Messages[MessageId::AnalyseLogOpened] + " - the last log kept as " + backup;

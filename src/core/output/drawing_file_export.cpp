@@ -48,7 +48,7 @@ ExportResult Cancelled() {
 }
 
 ExportResult Finished(ReplacingFile& file, const std::string& path, const WalkCount& count) {
-  if (!file.Commit()) return Failure(path, std::strerror(errno));
+  if (!file.Commit()) return Failure(path, std::strerror(file.error()));
   ExportResult r;
   r.outcome = ExportOutcome::Written;
   r.elements = count.elements;
@@ -71,8 +71,7 @@ ExportResult WriteDxf(DrawContext& v, Surface& measure, const std::string& path,
   writer.BeginBlocks();
   if (!WalkDrawing(v, measure, walk, writer).completed) return Cancelled();
   ReplacingFile file;
-  errno = 0;
-  if (!file.Open(path)) return Failure(path, std::strerror(errno));
+  if (!file.Open(path)) return Failure(path, std::strerror(file.error()));
   writer.BeginEntities(file, v.store.ElementCount - ElementStore::kPlaceholders);
   ticker.walk = 1;
   const WalkCount count = WalkDrawing(v, measure, walk, writer);
@@ -94,8 +93,7 @@ ExportResult WriteSvg(DrawContext& v, Surface& measure, const std::string& path,
     if (v.layers.LayerUsed[static_cast<size_t>(k)]) layers.push_back(k);
   layers.push_back(LayerTable::kAlwaysLayer);
   ReplacingFile file;
-  errno = 0;
-  if (!file.Open(path)) return Failure(path, std::strerror(errno));
+  if (!file.Open(path)) return Failure(path, std::strerror(file.error()));
   SvgWriter writer(file, width, height, box);
   Ticker ticker{options, static_cast<int>(layers.size())};
   WalkCount total;

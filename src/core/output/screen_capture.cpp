@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "output/view_formats.h"
+#include "platform/atomic_file.h"
 #include "text/status_line.h"
 #include "view/draw_context.h"
 
@@ -21,13 +22,17 @@ void MakeFolder(const std::string& folder) {
 }
 
 void Begin(DrawContext& v) {
+  ClearLastWriteError();
   v.ui.SetDrawingPointer(kHourglassPointer);
   v.ui.ProcessEvents();
 }
 
 // The status line names the file either way: the captures go to a folder the user does not see.
 void End(DrawContext& v, bool written, const std::string& path) {
-  v.ui.SetStatusCaption((written ? " Saved " : " Could not write ") + path);
+  const int error = LastWriteError();
+  v.ui.SetStatusCaption(written      ? " Saved " + path
+                        : error != 0 ? " " + WriteFailureText(path, error)
+                                     : " Could not write " + path);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.ui.ProcessEvents();
 }

@@ -92,6 +92,36 @@ bool LineReader::Next(std::string_view& line) {
   return true;
 }
 
+bool ReadBoundedLine(std::istream& in, std::string& line, size_t maxBytes, int unit, bool little) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  if (buf == nullptr || !in.good()) return false;
+  const size_t keep = unit == 2 ? maxBytes & ~size_t{1} : maxBytes;
+  bool any = false;
+  for (;;) {
+    char bytes[2];
+    int got = 0;
+    for (; got < unit; ++got) {
+      const int c = buf->sbumpc();
+      if (c == std::char_traits<char>::eof()) break;
+      bytes[got] = static_cast<char>(c);
+    }
+    if (got < unit) {
+      // A last odd byte of UTF-16 is kept with the line, as the whole-file reading keeps it.
+      if (got > 0 && line.size() < keep + 1) line.push_back(bytes[0]);
+      in.setstate(any || got > 0 ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+      return any || got > 0;
+    }
+    any = true;
+    const bool lineFeed = unit == 1 ? bytes[0] == '\n'
+                                    : (little ? bytes[0] == '\n' && bytes[1] == '\0'
+                                              : bytes[0] == '\0' && bytes[1] == '\n');
+    if (lineFeed) return true;
+    if (line.size() + static_cast<size_t>(unit) <= keep)
+      line.append(bytes, static_cast<size_t>(unit));
+  }
+}
+
 int ReadWholeFile(const std::string& path, std::string& out) {
   out.clear();
   errno = 0;

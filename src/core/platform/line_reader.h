@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ class LineReader {
   size_t size_ = 0;
   size_t pos_ = 0;
 };
+
+// The next line of `in`, without its LF, into `line`; false at the end. Only the first
+// `maxBytes` of a longer line are kept and the rest is skipped, so that a file of one huge line
+// is read in bounded memory. With `unit` 2 the text is UTF-16 (LF is a two-byte unit, high byte
+// first unless `little`), and a line is cut at a whole unit.
+bool ReadBoundedLine(std::istream& in, std::string& line, size_t maxBytes, int unit = 1,
+                     bool little = true);
 
 // The whole of a small file into `out`; the errno of a failure (what was read stays in `out`).
 int ReadWholeFile(const std::string& path, std::string& out);

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-
+#include <system_error>
+#include "platform/atomic_file.h"
 #include "platform/line_reader.h"
 #include "platform/numeric_text.h"
 #include "platform/profile_text.h"
@@ -25,14 +28,77 @@ std::string_view ProfileTrim(std::string_view s) {
   return s.substr(begin, s.find_last_not_of(kSpace) - begin + 1);
 }
 
-// The file's text; an empty text when there is no file, nullopt when it cannot be read.
+// The longest line kept whole: a longer one is cut, so that reading is bounded in memory
+// whatever the file holds. Values are short; the other programs cut them at 254 characters.
+constexpr size_t kLongestLine = 64 * 1024;
+// A file larger than this is not rewritten: it would have to be held whole.
+constexpr uintmax_t kLargestRewritten = 16 * 1024 * 1024;
+
+// The file's text; an empty text when there is no file, nullopt when it cannot be read or is
+// too large to be rewritten.
 std::optional<ProfileText> Load(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kLargestRewritten) return std::nullopt;
   std::string bytes;
   const int error = ReadWholeFile(path, bytes);
   if (error == ENOENT) return ProfileText{};
   if (error != 0) return std::nullopt;
   return DecodeProfileText(bytes);
 }
+
+// The lines of a settings file one at a time, decoded as DecodeProfileText decodes them, in
+// bounded memory.
+class ProfileLines {
+ public:
+  explicit ProfileLines(const std::string& path) : in_(path, std::ios::binary) {
+    if (!in_) return;
+    char head[3] = {};
+    in_.read(head, 3);
+    const std::string_view got(head, static_cast<size_t>(in_.gcount()));
+    in_.clear();
+    const ProfileText probe = DecodeProfileText(got);
+    encoding_ = probe.encoding;
+    switch (encoding_) {
+      case ProfileEncoding::kUtf8:
+        mark_ = got.substr(0, 3);
+        break;
+      case ProfileEncoding::kUtf16Le:
+      case ProfileEncoding::kUtf16Be:
+        mark_ = got.substr(0, 2);
+        break;
+      case ProfileEncoding::kCodePage:
+        break;
+    }
+    in_.seekg(static_cast<std::streamoff>(mark_.size()));
+  }
+
+  bool ok() const { return static_cast<bool>(in_) || !pending_.empty(); }
+  ProfileEncoding encoding() const { return encoding_; }
+
+  bool Next(std::string& line) {
+    while (next_ == pending_.size()) {
+      const bool wide =
+          encoding_ == ProfileEncoding::kUtf16Le || encoding_ == ProfileEncoding::kUtf16Be;
+      if (!ReadBoundedLine(in_, raw_, kLongestLine, wide ? 2 : 1,
+                           encoding_ == ProfileEncoding::kUtf16Le))
+        return false;
+      // A lone CR inside the piece ends a line too, as in the whole file.
+      pending_ = DecodeProfileText(mark_ + raw_).lines;
+      next_ = 0;
+    }
+    line = std::move(pending_[next_++]);
+    return true;
+  }
+
+ private:
+  std::ifstream in_;
+  ProfileEncoding encoding_ = ProfileEncoding::kCodePage;
+  std::string mark_;
+  std::string raw_;
+  std::vector<std::string> pending_;
+  size_t next_ = 0;
+};
 
 // The name of a "[name]" line. A "[" without its "]" makes no header: the line is ignored.
 std::optional<std::string_view> SectionOf(std::string_view line) {
@@ -64,41 +130,27 @@ bool HasLineBreak(const std::string& s) {
   return s.find_first_of("\r\n") != std::string::npos;
 }
 
+// Replaces the file in one step. A file that may not be written is not replaced either, and
+// nothing is ever written in place: a failure part way would lose the settings.
 bool WriteWhole(const std::string& path, const std::string& content) {
   struct stat st {};
-  const bool existed = ::stat(path.c_str(), &st) == 0;
-  if (existed && ::access(path.c_str(), W_OK) != 0) return false;
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  if (out) {
-    out << content;
-    out.flush();
-    const bool written = out.good();
-    out.close();
-    if (written && existed) ::chmod(temp.c_str(), st.st_mode & 07777);
-    if (written && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    std::remove(temp.c_str());
-    return false;
-  }
-  // The folder may refuse new files while the file itself is writable: write in place.
-  std::ofstream direct(path, std::ios::binary | std::ios::trunc);
-  if (!direct) return false;
-  direct << content;
-  direct.flush();
-  return direct.good();
+  if (::stat(path.c_str(), &st) == 0 && ::access(path.c_str(), W_OK) != 0) return false;
+  return WriteFileReplacing(path, content);
 }
 
 }  // namespace
 
 std::optional<std::string> ProfileFile::Read(const std::string& section, const std::string& key,
                                              size_t maxLength) const {
-  const std::optional<ProfileText> text = Load(path_);
-  if (!text) return std::nullopt;
-  const std::string wantSection = ToProfileText(text->encoding, std::string(ProfileTrim(section)));
-  const std::string wantKey = ToProfileText(text->encoding, std::string(ProfileTrim(key)));
+  ProfileLines lines(path_);
+  if (!lines.ok()) return std::nullopt;
+  const std::string wantSection =
+      ToProfileText(lines.encoding(), std::string(ProfileTrim(section)));
+  const std::string wantKey = ToProfileText(lines.encoding(), std::string(ProfileTrim(key)));
   bool inSection = false;
   bool sectionSeen = false;
-  for (const std::string& line : text->lines) {
+  std::string line;
+  while (lines.Next(line)) {
     if (auto s = SectionOf(line)) {
       // Only the first section of a name counts.
       if (inSection) return std::nullopt;
@@ -116,7 +168,7 @@ std::optional<std::string> ProfileFile::Read(const std::string& section, const s
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
       value = value.substr(1, value.size() - 2);
-    std::string result = FromProfileText(text->encoding, value);
+    std::string result = FromProfileText(lines.encoding(), value);
     if (result.size() > maxLength) result.resize(maxLength);
     return result;
   }

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/line_reader.h"
 #include "platform/numeric_text.h"
 
 namespace plenmar {
 
 namespace {
+
+constexpr size_t kLongestLine = 64 * 1024;
 
 // Splits an optional root prefix off a section name.
 RegistryRoot RootOf(std::string& section) {
@@ -95,7 +98,8 @@ bool Registry::OpenKey(RegistryRoot root, const std::string& key,
   if (!in) return false;
   bool found = false, inKey = false;
   std::string line;
-  while (std::getline(in, line)) {
+  // Line by line in bounded memory: a line too long for any value is cut.
+  while (ReadBoundedLine(in, line, kLongestLine)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string t = Trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <istream>
 
+#include "platform/line_reader.h"
 #include "platform/numeric_text.h"
 
 namespace plenmar {
@@ -14,6 +15,8 @@ const char* const kNoticeText =
     "This program reads drawings and never changes them.";
 
 namespace {
+
+constexpr size_t kLongestOverrideLine = 1 << 20;
 
 struct BuiltIn {
   int n;
@@ -210,7 +213,8 @@ void MessageTable::FillMessageTable() {
 void MessageTable::LoadMessageOverrides(std::istream& file) {
   int current = 0;
   std::string line;
-  while (current <= kSize - 1 && std::getline(file, line)) {
+  // Line by line in bounded memory: a text longer than any the window shows is cut.
+  while (current <= kSize - 1 && ReadBoundedLine(file, line, kLongestOverrideLine)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (auto n = Num(line)) {
       if (auto v = ToInt16(*n)) current = *v;

@@ -11,7 +11,9 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTransform>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "app/version.h"
@@ -25,6 +27,11 @@ namespace {
 constexpr int kCompressionLevel = 1;
 constexpr size_t kMostTexts = 8192;
 constexpr int kLargestLaidOut = 4096;
+
+// The system's words for a failed write.
+QString WriteErrorText(int error) {
+  return QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
+}
 
 void AppendOutline(std::vector<PdfDocument::PathPart>& parts, const QPainterPath& path) {
   for (int i = 0; i < path.elementCount(); ++i) {
@@ -89,7 +96,6 @@ void PdfPrinter::ResetJob() {
 }
 
 void PdfPrinter::Abandon() {
-  if (file_) file_->cancelWriting();
   file_.reset();  // the unfinished file is removed with it
   fonts_.reset();
   page_.reset();
@@ -101,9 +107,9 @@ PdfDocument* PdfPrinter::Page() {
   if (page_) return page_.get();
   if (opened_ || !JobFailure().empty()) return nullptr;
   opened_ = true;
-  file_ = std::make_unique<QSaveFile>(outputPath_);
-  if (!file_->open(QIODevice::WriteOnly)) {
-    Fail(QString("Cannot write %1: %2").arg(outputPath_, file_->errorString()));
+  file_ = std::make_unique<ReplacingFile>();
+  if (!file_->Open(QFile::encodeName(outputPath_).toStdString())) {
+    Fail(QString("Cannot write %1: %2").arg(outputPath_, WriteErrorText(file_->error())));
     file_.reset();
     return nullptr;
   }
@@ -285,15 +291,11 @@ bool PdfPrinter::EndDoc() {
             QFileInfo(outputPath_).completeBaseName().toStdU16String(),
             QString("%1 %2").arg(kProgramName, kProgramVersion).toStdU16String(),
             QDateTime::currentDateTimeUtc().toString("'D:'yyyyMMddHHmmss'Z'").toStdString());
-        // The reason is taken before commit, which cancels a failed file and forgets why.
-        const bool written = file_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                             static_cast<qint64>(bytes.size());
-        const QString why = file_->errorString();
-        if (written && file_->commit()) {
+        file_->Write(bytes);
+        if (file_->Commit()) {
           delivered = true;
         } else {
-          Fail(QString("Cannot write %1: %2")
-                   .arg(outputPath_, written ? file_->errorString() : why));
+          Fail(QString("Cannot write %1: %2").arg(outputPath_, WriteErrorText(file_->error())));
         }
       } catch (const std::exception& e) {
         Fail(QString::fromStdString(e.what()));

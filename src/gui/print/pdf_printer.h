@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QPageLayout>
-#include <QSaveFile>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "pdf/pdf_document.h"
+#include "platform/atomic_file.h"
 #include "print/pdf_fonts.h"
 #include "print/printer_base.h"
 
@@ -91,7 +91,7 @@ class PdfPrinter : public PrinterBase {
   int copies_ = 1;
   QString outputPath_;
   bool opened_ = false;  // the file was opened for this job (or failed to)
-  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<ReplacingFile> file_;
   std::unique_ptr<PdfDocument> page_;
   std::unique_ptr<PdfFonts> fonts_;
   double lastX_ = 0, lastY_ = 0;  // where the open path ends

@@ -8,6 +8,7 @@
 #include "interact/distance.h"
 #include "interact/pick_commands.h"
 #include "interact/pointer_events.h"
+#include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
 #include "pointer_test_support.h"
 #include "view/view_mapping.h"
@@ -275,7 +276,7 @@ TEST(AnalyseLog, ALogThatCannotBeKeptIsNotEmptied) {
   ToggleAnalyseLog(f.v);
   EXPECT_FALSE(f.v.report.AnalyseLogOn);
   EXPECT_EQ(f.Log(), "old reports\r\n");
-  EXPECT_EQ(f.ui.statusCaption, " Cannot write " + f.dir.path("ANALYSE.BAK"));
+  EXPECT_EQ(f.ui.statusCaption, " " + WriteFailureText(f.dir.path("ANALYSE.BAK"), EISDIR));
 }
 
 TEST(AnalyseLog, ALinkIsNeverFollowedAndLoggingStaysOff) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "drawing_fixture.h"
 #include "interact/key_commands.h"
+#include "platform/atomic_file.h"
 
 namespace plenmar::test {
 namespace {
@@ -88,10 +90,12 @@ TEST(Capture, AFolderThatCannotBeMadeSaysSoAndStaysSilent) {
   f.v.paths.InstallDirectory = f.dir.path("blocked") + "/";
   EXPECT_FALSE(SaveBitmapCapture(f.v));
   EXPECT_TRUE(f.ui.beeps.empty()) << "no acknowledgement for a file that is not there";
-  EXPECT_EQ(f.ui.statusCaption, " Could not write " + f.dir.path("blocked") + "/Bitmaps/Part.bmp");
+  // The status line says why, in the system's words.
+  EXPECT_EQ(f.ui.statusCaption,
+            " " + WriteFailureText(f.dir.path("blocked") + "/Bitmaps/Part.bmp", ENOTDIR));
   EXPECT_FALSE(SaveMetafileCapture(f.v));
   EXPECT_EQ(f.ui.statusCaption,
-            " Could not write " + f.dir.path("blocked") + "/Metafiles/Part.emf");
+            " " + WriteFailureText(f.dir.path("blocked") + "/Metafiles/Part.emf", ENOTDIR));
 }
 
 TEST(Capture, ALinkAtTheNameIsReplacedNotFollowed) {
