@@ -316,15 +316,19 @@ class Player {
         Fault(run, "the figure of pointer mode " +
                        std::to_string(static_cast<int>(v_.pointer.mode)) +
                        " is not on the picture");
-    // A full-window line in the figures' colour that the state does not explain is a
-    // crosshair left behind.
+    // A full-window line each way in the figures' colour that the state does not explain is a
+    // crosshair left behind (one such line alone may be a highlighted element, clipped).
+    std::string across[2];
     for (const auto& [figure, n] : s_.shown) {
       const auto& [kind, x1, y1, x2, y2, colour, width, style] = figure;
-      const bool across = kind == 0 && colour == 0 &&
-                          ((x1 == 0 && x2 == v_.view.viewWidth && y1 == y2) ||
-                           (y1 == 0 && y2 == v_.view.viewHeight && x1 == x2));
-      if (across && e.shown.count(figure) == 0) Fault(run, "a crosshair left on the picture");
+      if (kind != 0 || colour != 0 || e.shown.count(figure) != 0) continue;
+      const std::string at = "(" + std::to_string(x1) + ", " + std::to_string(y1) + ") to (" +
+                             std::to_string(x2) + ", " + std::to_string(y2) + ")";
+      if (x1 == 0 && x2 == v_.view.viewWidth && y1 == y2) across[0] = at;
+      if (y1 == 0 && y2 == v_.view.viewHeight && x1 == x2) across[1] = at;
     }
+    if (!across[0].empty() && !across[1].empty())
+      Fault(run, "a crosshair left on the picture: " + across[0] + " and " + across[1]);
   }
 
   Viewer& v_;

@@ -105,12 +105,8 @@ limited() {  # blocks command...: runs with a file-size limit of that many KiB
   shift
   (ulimit -f "$blocks" && exec "$@") >"$work/out" 2>"$work/err"
 }
-# The system's words for EFBIG in the locale the program runs in.
-too_large="$(python3 -c 'import ctypes, errno, locale
-try:
-    locale.setlocale(locale.LC_ALL, "")
-except locale.Error:
-    pass
+# The system's words for EFBIG as the program gives them: the C locale's, whatever it runs in.
+too_large="$(python3 -c 'import ctypes, errno
 libc = ctypes.CDLL(None)
 libc.strerror.restype = ctypes.c_char_p
 print(libc.strerror(errno.EFBIG).decode())')"

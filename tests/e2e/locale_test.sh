@@ -53,5 +53,21 @@ for f in "$examples"/*.geo "$examples"/*.kvt; do
     fail "--print of $b differs under de_DE"
   fi
 done
+# A write the disk refuses says why in the same plain words under either locale.
+for mode in c de; do
+  if [ "$mode" = c ]; then vars=(LC_ALL=C); else vars=("${locale_env[@]}"); fi
+  (ulimit -f 1 && run "full-print-$mode" "${vars[@]}" -- --print "$examples/flange.kvt" \
+    -o "$work/full-$mode.pdf")
+  (ulimit -f 1 && run "full-dxf-$mode" "${vars[@]}" -- --export "$examples/flange.kvt" \
+    -o "$work/full-$mode.dxf")
+done
+for what in print dxf; do
+  grep -q "File too large" "$work/full-$what-c.err" ||
+    fail "a $what over the size limit does not say why: $(cat "$work/full-$what-c.err")"
+  if ! cmp -s <(sed "s/-c\././" "$work/full-$what-c.err") <(sed "s/-de\././" "$work/full-$what-de.err")
+  then
+    fail "a $what over the size limit says it differently under de_DE: $(cat "$work/full-$what-de.err")"
+  fi
+done
 [ "$failures" -eq 0 ] && echo "every output is the same under de_DE as under C"
 [ "$failures" -eq 0 ]

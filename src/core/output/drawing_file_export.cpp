@@ -10,6 +10,7 @@
 #include "output/export_view.h"
 #include "output/svg_writer.h"
 #include "platform/atomic_file.h"
+#include "platform/c_locale.h"
 #include "platform/numeric_text.h"
 #include "view/draw_context.h"
 #include "view/view_mapping.h"
@@ -48,7 +49,7 @@ ExportResult Cancelled() {
 }
 
 ExportResult Finished(ReplacingFile& file, const std::string& path, const WalkCount& count) {
-  if (!file.Commit()) return Failure(path, std::strerror(file.error()));
+  if (!file.Commit()) return Failure(path, SystemErrorText(file.error()).c_str());
   ExportResult r;
   r.outcome = ExportOutcome::Written;
   r.elements = count.elements;
@@ -71,7 +72,7 @@ ExportResult WriteDxf(DrawContext& v, Surface& measure, const std::string& path,
   writer.BeginBlocks();
   if (!WalkDrawing(v, measure, walk, writer).completed) return Cancelled();
   ReplacingFile file;
-  if (!file.Open(path)) return Failure(path, std::strerror(file.error()));
+  if (!file.Open(path)) return Failure(path, SystemErrorText(file.error()).c_str());
   writer.BeginEntities(file, v.store.ElementCount - ElementStore::kPlaceholders);
   ticker.walk = 1;
   const WalkCount count = WalkDrawing(v, measure, walk, writer);
@@ -93,7 +94,7 @@ ExportResult WriteSvg(DrawContext& v, Surface& measure, const std::string& path,
     if (v.layers.LayerUsed[static_cast<size_t>(k)]) layers.push_back(k);
   layers.push_back(LayerTable::kAlwaysLayer);
   ReplacingFile file;
-  if (!file.Open(path)) return Failure(path, std::strerror(file.error()));
+  if (!file.Open(path)) return Failure(path, SystemErrorText(file.error()).c_str());
   SvgWriter writer(file, width, height, box);
   Ticker ticker{options, static_cast<int>(layers.size())};
   WalkCount total;

@@ -12,6 +12,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/c_locale.h"
+
 namespace plenmar {
 
 namespace {
@@ -141,7 +143,7 @@ void SetWriteFailureListener(std::function<void(const std::string& path, int err
 }
 
 std::string WriteFailureText(const std::string& path, int error) {
-  return "Could not save " + path + ": " + std::strerror(error != 0 ? error : EIO);
+  return "Could not save " + path + ": " + SystemErrorText(error != 0 ? error : EIO);
 }
 
 void RemoveWriteInProgress() {

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace plenmar {
 
@@ -42,6 +43,10 @@ std::string FormatC(const char* format, ...) {
 
 double StrtodC(const char* text, char** end) {
   return strtod_l(text, end, CLocale());
+}
+
+std::string SystemErrorText(int error) {
+  return strerror_l(error, CLocale());
 }
 
 }  // namespace plenmar

@@ -9,6 +9,10 @@ namespace plenmar {
 // printf-style formatting with "." as the decimal point.
 std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The system's words for an error number as the "C" locale gives them: plain ASCII, like the
+// messages they finish, whatever language and encoding the desktop runs in.
+std::string SystemErrorText(int error);
+
 // strtod with "." as the decimal point; `end` as strtod sets it.
 double StrtodC(const char* text, char** end = nullptr);
 

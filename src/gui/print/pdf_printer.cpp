@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "app/version.h"
+#include "platform/c_locale.h"
 #include "qt_ui.h"
 
 namespace plenmar {
@@ -30,7 +31,7 @@ constexpr int kLargestLaidOut = 4096;
 
 // The system's words for a failed write.
 QString WriteErrorText(int error) {
-  return QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
+  return QString::fromStdString(SystemErrorText(error != 0 ? error : EIO));
 }
 
 void AppendOutline(std::vector<PdfDocument::PathPart>& parts, const QPainterPath& path) {
