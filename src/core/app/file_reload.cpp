@@ -63,8 +63,9 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
   ResetLayerFlags(v.layers);
   v.layers.LayerVisible = visible;
   s.Clear(v.colours.background());
-  drawViewAxes(v, s);  // as Open does: the read's start and end draw them twice more
+  // The figure first: the axes let events run, which may move it.
   drawPointerFigure(v, s);
+  drawViewAxes(v, s);  // as Open does: the read's start and end draw them twice more
   RestartYieldClock(v.yield, v.clock);
   v.ui.SetDrawingPointer(kHourglassPointer);
   std::optional<WindowView> fileWindow;
