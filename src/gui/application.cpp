@@ -71,7 +71,7 @@ std::optional<int> Application::Start(const std::string& commandLine) {
       std::make_unique<QLockFile>(QString::fromStdString(ConfigDirectory() + kInstanceLockName));
   lock_->setStaleLockTime(0);
   const std::string socketName = ConfigDirectory() + kInstanceSocketName;
-  if (!lock_->tryLock(0)) {
+  if (!lock_->tryLock(0) && !TakeOverFromDeadCopy(*lock_, socketName)) {
     const std::string named = CommandLineFile(commandLine);
     HandToRunningCopy(socketName, named.empty() ? "" : AbsolutePath(named));
     return 0;

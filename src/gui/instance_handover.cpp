@@ -1,8 +1,12 @@
 // A local socket beside the instance lock, one line a request.
 #include "instance_handover.h"
 
+#include <signal.h>
+
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QTimer>
+#include <cerrno>
 
 namespace plenmar {
 
@@ -14,6 +18,20 @@ bool HandToRunningCopy(const std::string& serverName, const std::string& path) {
   if (!socket.waitForBytesWritten(2000)) return false;
   // The running copy answers once it has the request; then this copy may end.
   return socket.waitForReadyRead(5000) && socket.readAll().startsWith("ok");
+}
+
+bool TakeOverFromDeadCopy(QLockFile& lock, const std::string& serverName) {
+  qint64 pid = 0;
+  QString host, app;
+  if (!lock.getLockInfo(&pid, &host, &app) || pid <= 0) return false;
+  // Only a copy of this machine can be known dead, and only one that no longer runs.
+  if (host != QSysInfo::machineHostName() || ::kill(static_cast<pid_t>(pid), 0) == 0 ||
+      errno != ESRCH)
+    return false;
+  QLocalSocket socket;
+  socket.connectToServer(QString::fromStdString(serverName));
+  if (socket.waitForConnected(200)) return false;
+  return lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
 InstanceHandover::InstanceHandover(const std::string& serverName,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLocalServer>
+#include <QLockFile>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,11 @@ namespace plenmar {
 // Sends `path` (empty: only show the window) to the copy that holds the instance lock. False
 // when no copy answers.
 bool HandToRunningCopy(const std::string& serverName, const std::string& path);
+
+// Takes the lock when the copy that holds it has ended and no copy listens: a copy killed while
+// clearing a lock of its own can leave it unremovable for half a minute, every start in that
+// time handing its drawing to nobody. False, and the lock untouched, while its copy lives.
+bool TakeOverFromDeadCopy(QLockFile& lock, const std::string& serverName);
 
 // Listens for later starts while the lock is held; each request reaches `onRequest` with its
 // path, empty for "show the window".

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -172,6 +174,26 @@ class ApplicationTest : public QObject {
     QVERIFY(code.has_value());
     QCOMPARE(*code, 0);
     QVERIFY(second.window() == nullptr);
+  }
+
+  // A copy killed while it cleared a lock leaves the instance lock naming a process that has
+  // ended and an empty lock of the clearing: the next start takes over instead of handing its
+  // drawing to nobody.
+  void aLockLeftByAKilledCopyIsTakenOver() {
+    Home home;
+    QProcess ended;
+    ended.start("true", {});
+    QVERIFY(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QString lock = home.path("config/plenmar/plenmar-view.lock");
+    Write(
+        lock,
+        QString("%1\nplenmar-view\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toStdString());
+    Write(lock + ".rmlock", "");
+    Application app;
+    QVERIFY(!app.Start("").has_value());
+    QVERIFY(app.window() != nullptr);
   }
 
   void dropsOpenDrawingsAndIgnoreOtherFiles() {
