@@ -46,10 +46,11 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
       return ReloadOutcome::Gone;
     }
   }
+  // The cancel lets events run, which may resize, zoom or toggle: what is kept is taken after.
+  cancelCommand(v, s);
   const ViewState view = v.view;
   const std::array<bool, 11> visible = v.layers.LayerVisible;
   const bool axes = v.draw.AxesVisible;
-  cancelCommand(v, s);
   // A drag's corner or start is in pixels of the picture being replaced; an armed Zoom Window
   // or Screen Centre stays, its crosshair put back on the new picture below.
   if (DragUnderWay(v.pointer)) endPointerTools(v, s);
