@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(alone, "[" + w[0] + "]\r\n" + w[1] + "=" + w[2] + "\r\n");
     const std::optional<std::string> expected = ProfileFile(alone).Read(w[0], w[1]);
     if (file.Read(w[0], w[1]) != expected) {
-      std::fprintf(stderr, "the written key does not read back as written\n");
+      std::fprintf(stderr, "the written key does not read back as written: [%s] %s reads %s\n",
+                   w[0].c_str(), w[1].c_str(), file.Read(w[0], w[1]).value_or("(none)").c_str());
       std::abort();
     }
     for (size_t p = 0; p < probes.size(); ++p) {

@@ -83,8 +83,10 @@ class ProfileLines {
       if (!ReadBoundedLine(in_, raw_, kLongestLine, wide ? 2 : 1,
                            encoding_ == ProfileEncoding::kUtf16Le))
         return false;
-      // A lone CR inside the piece ends a line too, as in the whole file.
-      pending_ = DecodeProfileText(mark_ + raw_).lines;
+      // A lone CR inside the piece ends a line too, as in the whole file; in a file without a
+      // mark, one at the start of a line is text, as the writer reads it.
+      pending_ = encoding_ == ProfileEncoding::kCodePage ? SplitCodePageLines(raw_)
+                                                         : DecodeProfileText(mark_ + raw_).lines;
       next_ = 0;
     }
     line = std::move(pending_[next_++]);

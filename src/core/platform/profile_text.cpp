@@ -136,6 +136,10 @@ std::vector<std::string> SplitLines(std::string_view body) {
 
 }  // namespace
 
+std::vector<std::string> SplitCodePageLines(std::string_view text) {
+  return SplitLines(text);
+}
+
 ProfileText DecodeProfileText(std::string_view bytes) {
   ProfileText text;
   std::string body;

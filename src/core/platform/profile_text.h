@@ -21,6 +21,9 @@ struct ProfileText {
 
 // LF, CR LF and a lone CR end a line; CRs just before an LF belong to that line end.
 ProfileText DecodeProfileText(std::string_view bytes);
+
+// The lines of text in the code page, split by the same rule; a byte-order mark in them is text.
+std::vector<std::string> SplitCodePageLines(std::string_view text);
 // The lines, each ended by CR LF, in the file's encoding behind its byte-order mark.
 std::string EncodeProfileText(const ProfileText& text);
 

@@ -118,6 +118,9 @@ const FileCase kFileCases[] = {
      "[S]", "1", std::nullopt},
     {"so is one whose value closes the bracket", "[S]\r\nK=1\r\n", "S", "K", "1", "S", "[T", "x]",
      std::nullopt},
+    {"a byte-order mark inside the file is text, not part of a header",
+     "K=1\r\n\xEF\xBB\xBF[S]\r\nK=2\r\n", "S", "K", std::nullopt, "S", "K", "3",
+     "K=1\r\n\xEF\xBB\xBF[S]\r\nK=2\r\n\r\n[S]\r\nK=3\r\n"},
     {"a bracket inside a key is kept", "[S]\r\nK=1\r\n", "S", "K", "1", "S", "a[1]", "2",
      "[S]\r\nK=1\r\na[1]=2\r\n"},
 };
