@@ -95,6 +95,7 @@ class Player {
     while (at_ < size_ && run.faults.empty() && run.events < 400) {
       Dispatch();
       ++run.events;
+      ResizeRedraw();
       Check(run);
     }
   }
@@ -159,20 +160,26 @@ class Player {
         drawWindowWheelDelta(v_, s_, 0, delta, x, y);
         break;
       }
-      case 9: {
-        // The window resized: the new size, then its redraw.
+      case 9:
+        // The window resized: the new size, then its redraw, which waits for one under way.
         s_.width = Next() * 4;
         s_.height = Next() * 3;
-        v_.draw.MenuRedrawRunning = true;
-        v_.view.currentWindow = 0;
-        redrawCommand(v_, s_);
-        v_.draw.MenuRedrawRunning = false;
+        resized_ = true;
+        ResizeRedraw();
         break;
-      }
       default:
         Key(27);
         break;
     }
+  }
+
+  void ResizeRedraw() {
+    if (!resized_ || v_.draw.RedrawBusy) return;
+    resized_ = false;
+    v_.draw.MenuRedrawRunning = true;
+    v_.view.currentWindow = 0;
+    redrawCommand(v_, s_);
+    v_.draw.MenuRedrawRunning = false;
   }
 
   void Key(int key) {
@@ -339,6 +346,7 @@ class Player {
   size_t at_ = 1;
   std::string drawing_;
   bool escapeSinceArm_ = false;
+  bool resized_ = false;  // a resize's redraw still to come
   bool trace_ = std::getenv("PLENMAR_EVENT_TRACE") != nullptr;
 };
 

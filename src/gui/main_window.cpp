@@ -96,6 +96,11 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   redrawTimer_.setSingleShot(true);
   redrawTimer_.setInterval(50);
   connect(&redrawTimer_, &QTimer::timeout, this, [this] {
+    // A redraw or a print under way would refuse it: the new size is drawn once it ends.
+    if (v_.draw.RedrawBusy || v_.print.Running) {
+      redrawTimer_.start();
+      return;
+    }
     v_.draw.MenuRedrawRunning = true;
     v_.view.currentWindow = 0;
     Redraw();
