@@ -33,7 +33,9 @@ std::vector<std::pair<std::string, std::string>> Probes(const std::string& file)
     if (!line.empty() && line.front() == '[' && line.find(']') != std::string::npos) {
       section = line.substr(1, line.find(']') - 1);
     } else if (line.find('=') != std::string::npos) {
-      probes.emplace_back(section, line.substr(0, line.find('=')));
+      // A name with a CR in it is not one the reader sees: a lone CR ends its line.
+      const std::string key = line.substr(0, line.find('='));
+      if ((section + key).find('\r') == std::string::npos) probes.emplace_back(section, key);
     }
   }
   return probes;
