@@ -95,6 +95,8 @@ class Player {
     while (at_ < size_ && run.faults.empty() && run.events < 400) {
       Dispatch();
       ++run.events;
+      // What the gate held reaches its handlers from the event loop, before the window rests.
+      for (int rounds = 0; rounds < 4 && v_.gate.HasHeld(); ++rounds) v_.gate.RunHeld();
       ResizeRedraw();
       Check(run);
     }
@@ -105,65 +107,142 @@ class Player {
   double X() { return Next() * 4.0 - 100; }
   double Y() { return Next() * 3.0 - 80; }
 
+  // One event as read from the input, before it is played.
+  struct Event {
+    int op = 0;
+    int button = 0;  // a button bit, the buttons held, a key, a notch count or a menu item
+    double x = 0, y = 0;
+  };
+
+  Event Read() {
+    Event e;
+    e.op = (Next() & 0x7f) % 12;
+    static constexpr int kButtons[] = {kLeftButton, kRightButton, kMiddleButton};
+    switch (e.op) {
+      case 0:
+      case 2:
+        e.button = kButtons[Next() % 3];
+        e.x = X();
+        e.y = Y();
+        break;
+      case 1:
+        e.button = Next() % 8;
+        e.x = X();
+        e.y = Y();
+        break;
+      case 3:
+      case 5:
+      case 6:
+        e.button = Next();
+        break;
+      case 4:
+        e.button = Next() % 26 + 1;  // Ctrl and a letter
+        break;
+      case 7:
+        e.button = static_cast<int8_t>(Next()) / 32;
+        e.x = X();
+        e.y = Y();
+        break;
+      case 8:
+        e.button = static_cast<int8_t>(Next()) * 8;
+        e.x = X();
+        e.y = Y();
+        break;
+      case 9:
+        e.x = Next() * 4;
+        e.y = Next() * 3;
+        break;
+      default:
+        break;
+    }
+    return e;
+  }
+
+  // The input the window's gate would see for the event.
+  static GateInput InputOf(const Event& e) {
+    switch (e.op) {
+      case 0:
+        return GateInput::Click;
+      case 1:
+        return GateInput::PointerMove;
+      case 2:
+        return GateInput::Release;
+      case 3:
+      case 4:
+        return e.button == 27 ? GateInput::Escape : GateInput::Key;
+      case 5:
+        return GateInput::Key;
+      case 6:
+        return GateInput::MenuChoice;
+      case 7:
+      case 8:
+        return GateInput::Wheel;
+      case 9:
+        return GateInput::Resize;
+      default:
+        return GateInput::Escape;
+    }
+  }
+
   void Dispatch() {
     if (trace_) {
       static const char* const kNames[] = {"down", "move",  "up",    "key",  "ctrl", "keyup",
                                            "menu", "wheel", "delta", "size", "esc",  "esc"};
       std::fprintf(stderr, "%*s@%zu %s", ui_.depth * 2, "", at_, kNames[(data_[at_] & 0x7f) % 12]);
       for (size_t i = at_ + 1; i < at_ + 4 && i < size_; ++i) std::fprintf(stderr, " %d", data_[i]);
-      std::fprintf(stderr, "  mode %d pick %d/%d\n", static_cast<int>(v_.pointer.mode),
-                   static_cast<int>(v_.picking.command), v_.picking.step);
+      std::fprintf(stderr, "  mode %d pick %d/%d%s\n", static_cast<int>(v_.pointer.mode),
+                   static_cast<int>(v_.picking.command), v_.picking.step,
+                   v_.gate.Busy() ? " (in an event turn)" : "");
     }
-    const int op = Next() & 0x7f;
-    switch (op % 12) {
-      case 0: {
-        static constexpr int kButtons[] = {kLeftButton, kRightButton, kMiddleButton};
-        const int b = kButtons[Next() % 3];
-        const double x = X(), y = Y();
-        drawWindowMouseDown(v_, s_, 0, b, 0, x, y);
+    const Event e = Read();
+    // In another command's event turn the event meets the gate as the window's would.
+    switch (v_.gate.Answer(InputOf(e))) {
+      case GateAnswer::Deliver:
+        Play(e);
         break;
-      }
-      case 1: {
-        const int b = Next() % 8;
-        const double x = X(), y = Y();
-        drawWindowMouseMove(v_, s_, 0, b, 0, x, y);
+      case GateAnswer::Hold:
+        v_.gate.RunWhenIdle([this, e] { Play(e); });
         break;
-      }
-      case 2: {
-        static constexpr int kButtons[] = {kLeftButton, kRightButton, kMiddleButton};
-        const int b = kButtons[Next() % 3];
-        const double x = X(), y = Y();
-        drawWindowMouseUp(v_, s_, 0, b, 0, x, y);
+      case GateAnswer::Refuse:
+      case GateAnswer::StopThenRun:
         break;
-      }
+    }
+  }
+
+  void Play(const Event& e) {
+    const GateInput input = InputOf(e);
+    if (v_.gate.Busy() && input != GateInput::Escape && input != GateInput::Resize)
+      handlerInTurn_ = true;
+    switch (e.op) {
+      case 0:
+        drawWindowMouseDown(v_, s_, 0, e.button, 0, e.x, e.y);
+        break;
+      case 1:
+        drawWindowMouseMove(v_, s_, 0, e.button, 0, e.x, e.y);
+        break;
+      case 2:
+        drawWindowMouseUp(v_, s_, 0, e.button, 0, e.x, e.y);
+        break;
       case 3:
-        Key(Next());
-        break;
       case 4:
-        Key(Next() % 26 + 1);  // Ctrl and a letter
+        Key(e.button);
         break;
       case 5:
-        drawWindowKeyUp(v_, 0, Next(), 0);
+        drawWindowKeyUp(v_, 0, e.button, 0);
         break;
       case 6:
-        Menu(Next());
+        Menu(static_cast<uint8_t>(e.button));
         break;
-      case 7: {
-        const int notches = static_cast<int8_t>(Next()) / 32;
-        const double x = X(), y = Y();
-        drawWindowWheel(v_, s_, 0, notches, x, y);
+      case 7:
+        drawWindowWheel(v_, s_, 0, e.button, e.x, e.y);
         break;
-      }
-      case 8: {
-        const int delta = static_cast<int8_t>(Next()) * 8;
-        const double x = X(), y = Y();
-        drawWindowWheelDelta(v_, s_, 0, delta, x, y);
+      case 8:
+        drawWindowWheelDelta(v_, s_, 0, e.button, e.x, e.y);
         break;
-      }
       case 9:
-        // The window resized: the new size, then its redraw, which waits for one under way.
-        s_.width = Next() * 4;
-        s_.height = Next() * 3;
+        // The window resized: the new size, then its redraw once nothing is under way.
+        s_.width = static_cast<int>(e.x);
+        s_.height = static_cast<int>(e.y);
         resized_ = true;
         ResizeRedraw();
         break;
@@ -174,12 +253,10 @@ class Player {
   }
 
   void ResizeRedraw() {
-    if (!resized_ || v_.draw.RedrawBusy) return;
+    if (!resized_ || v_.gate.Busy()) return;
     resized_ = false;
-    v_.draw.MenuRedrawRunning = true;
     v_.view.currentWindow = 0;
     redrawCommand(v_, s_);
-    v_.draw.MenuRedrawRunning = false;
   }
 
   void Key(int key) {
@@ -311,8 +388,11 @@ class Player {
   }
 
   void Check(EventRun& run) {
-    if (v_.draw.RedrawBusy) Fault(run, "a redraw still marked as running");
-    if (v_.draw.MenuRedrawRunning) Fault(run, "a menu redraw still marked as running");
+    if (handlerInTurn_) Fault(run, "a handler ran in another command's event turn");
+    for (WorkKind kind :
+         {WorkKind::Command, WorkKind::Redraw, WorkKind::Read, WorkKind::Print, WorkKind::Export})
+      if (v_.gate.Doing(kind)) Fault(run, "work still marked as under way");
+    if (v_.gate.Busy()) Fault(run, "an event turn still open");
     for (int32_t h : {v_.draw.HighlightA, v_.draw.HighlightB})
       if (h < 0 || h > v_.store.ElementCount) Fault(run, "a highlight beyond the store");
     if (escapeSinceArm_ && (v_.picking.command != PickCommand::None || v_.picking.step != 0))
@@ -347,6 +427,7 @@ class Player {
   std::string drawing_;
   bool escapeSinceArm_ = false;
   bool resized_ = false;  // a resize's redraw still to come
+  bool handlerInTurn_ = false;
   bool trace_ = std::getenv("PLENMAR_EVENT_TRACE") != nullptr;
 };
 

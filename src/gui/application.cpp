@@ -62,7 +62,7 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   splash_ = MakeSplash();
   splash_->setCursor(Qt::WaitCursor);
   splash_->show();
-  QCoreApplication::processEvents();
+  v_.gate.LetEventsIn();
 
   // A second copy hands its drawing to the running one (which opens it as a drop, or only
   // comes to the front) and ends. A lock whose copy died is taken over.
@@ -124,12 +124,12 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   QTimer::singleShot(300, splash_, [this] {
     if (splash_) splash_->close();
   });
-  QCoreApplication::processEvents();
+  v_.gate.LetEventsIn();
   v_.status.ErrorSoundType = v_.options.ErrorSoundType;
   window_->LoadRecentFiles();
   if (v_.options.HideMenus) window_->HideEmptyMenus();
   if (splash_) splash_->close();
-  QCoreApplication::processEvents();
+  v_.gate.LetEventsIn();
   // The main window destroyed by another X client: the program ends as on closing.
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
     windowGone_ = std::make_unique<WindowGoneFilter>(window_->winId(), [this] {
@@ -141,11 +141,14 @@ std::optional<int> Application::Start(const std::string& commandLine) {
     QCoreApplication::instance()->installNativeEventFilter(windowGone_.get());
   }
   handover_ = std::make_unique<InstanceHandover>(socketName, [this](const std::string& path) {
-    if (!window_) return;
-    if (window_->isMinimized()) window_->showNormal();
-    window_->raise();
-    window_->activateWindow();
-    if (!path.empty()) window_->OpenDropped(path);
+    // Under way work keeps the drawing until it has ended, rather than losing it.
+    v_.gate.RunWhenIdle([this, path] {
+      if (!window_) return;
+      if (window_->isMinimized()) window_->showNormal();
+      window_->raise();
+      window_->activateWindow();
+      if (!path.empty()) window_->OpenDropped(path);
+    });
   });
   return std::nullopt;
 }
@@ -169,7 +172,7 @@ void Application::PlaceMainWindow() {
     window_->showMinimized();
   } else {
     window_->show();
-    QCoreApplication::processEvents();
+    v_.gate.LetEventsIn();
     // The frame is known once the window is shown: the inner size gives it room.
     const QSize margins = window_->frameGeometry().size() - window_->size();
     if (margins.width() > 0 || margins.height() > 0) window_->resize(frame.size() - margins);
@@ -186,7 +189,7 @@ void Application::CloseRequest() {
   place.width = ToTwips(g.width());
   place.height = ToTwips(g.height());
   SaveWindowPlace(v_.user, place);
-  QCoreApplication::processEvents();
+  v_.gate.LetEventsIn();
   const std::string& temp = v_.paths.TempDirectory;
   DeleteTempFiles(temp, "*.ln$", true);
   DeleteTempFiles(temp, "*.rf$", true);

@@ -117,7 +117,7 @@ void FontsDialog::FillList() {
   progress_->setValue(0);
   progress_->setMaximum(static_cast<int>(families.size()));
   progress_->show();
-  QApplication::processEvents();
+  v_.gate.LetEventsIn();
   list_->setUpdatesEnabled(false);
   for (qsizetype i = 0; i < families.size(); ++i) {
     list_->addItem(families[i]);
@@ -136,7 +136,7 @@ void FontsDialog::FillList() {
   }
   progress_->hide();
   face_->setText(face);
-  QApplication::processEvents();
+  v_.gate.LetEventsIn();
 }
 
 void FontsDialog::Ok() {

@@ -96,19 +96,20 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   redrawTimer_.setSingleShot(true);
   redrawTimer_.setInterval(50);
   connect(&redrawTimer_, &QTimer::timeout, this, [this] {
-    // A redraw or a print under way would refuse it: the new size is drawn once it ends.
-    if (v_.draw.RedrawBusy || v_.print.Running) {
-      redrawTimer_.start();
-      return;
-    }
-    v_.draw.MenuRedrawRunning = true;
-    v_.view.currentWindow = 0;
-    Redraw();
-    v_.draw.MenuRedrawRunning = false;
+    // Work under way would refuse it: the new size is drawn once, when the work has ended.
+    if (resizeHeld_) return;
+    resizeHeld_ = true;
+    v_.gate.RunWhenIdle([this] {
+      resizeHeld_ = false;
+      v_.view.currentWindow = 0;
+      Redraw();
+    });
   });
+  gate_ = new GateFilter(
+      v_.gate, [this] { cancelCommand(v_, drawing_->surface()); }, this);
 
   drawing_->onDrop = [this](const std::vector<std::string>& files) {
-    if (v_.draw.RedrawBusy) return;
+    if (v_.gate.Busy()) return;
     if (dropFiles(v_, drawing_->surface(), files)) AfterRead();
   };
   v_.files.onRecentFile = [this](const std::string& path) {
@@ -226,7 +227,7 @@ void MainWindow::SetNamedView(NamedView n) {
 }
 
 void MainWindow::ShowRotation() {
-  if (v_.draw.RedrawBusy) return;
+  if (v_.gate.Busy()) return;
   if (spin_ == nullptr) {
     spin_ = new SpinDialog(v_, *drawing_, this);
     spin_->onViewChanged = [this] {
@@ -239,7 +240,7 @@ void MainWindow::ShowRotation() {
 }
 
 void MainWindow::ShowFonts() {
-  if (v_.draw.RedrawBusy) return;
+  if (v_.gate.Busy()) return;
   if (fonts_ == nullptr) fonts_ = new FontsDialog(v_, *drawing_, this);
   fonts_->Run();
   drawing_->setFocus();
@@ -383,7 +384,7 @@ void MainWindow::OpenAtStart(const std::string& path) {
 }
 
 void MainWindow::OpenDropped(const std::string& path) {
-  if (v_.draw.RedrawBusy) return;
+  if (v_.gate.Busy()) return;
   if (dropFiles(v_, drawing_->surface(), {path})) AfterRead();
 }
 
@@ -425,7 +426,7 @@ LayersDialog& MainWindow::layersDialog() {
 }
 
 void MainWindow::ShowLayers() {
-  if (v_.draw.RedrawBusy) return;
+  if (v_.gate.Busy()) return;
   if (layersDialog().Run()) Redraw();
   UpdateLayerBox();
   drawing_->setFocus();
@@ -456,7 +457,7 @@ void MainWindow::HelpWeb() {
     ui_.ShowMessage(v_.Messages[MessageId::NoWebBrowser] + kMakerWebAddress, "Plenmar",
                     MessageIcon::Critical, MessageButtons::Ok);
   }
-  ui_.ProcessEvents();
+  v_.gate.LetEventsIn();
 }
 
 void MainWindow::ChooseBackground() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "gate_filter.h"
 #include "qt_ui.h"
 #include "settings/recent_files.h"
 #include "view/view_state.h"
@@ -162,6 +163,8 @@ class MainWindow : public QMainWindow {
   FontsDialog* fonts_ = nullptr;
   ViewerItems* items_ = nullptr;
   QTimer redrawTimer_;
+  bool resizeHeld_ = false;  // a new size waits for the work under way to end
+  GateFilter* gate_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;
   std::vector<std::pair<std::string, QAction*>> designOrder_;  // every item, separators too

@@ -197,7 +197,7 @@ void SpinDialog::ShowPanels() {
 }
 
 void SpinDialog::Step(SpinButton which) {
-  if (v_.draw.RedrawBusy) return;
+  if (v_.gate.Busy()) return;
   HideAxes();
   spinStep(v_, spin_, which);
   ShowPanels();
@@ -205,7 +205,7 @@ void SpinDialog::Step(SpinButton which) {
 }
 
 void SpinDialog::Preset(NamedView view) {
-  if (v_.draw.RedrawBusy) return;
+  if (v_.gate.Busy()) return;
   dummy_->setFocus();
   setCursor(Qt::WaitCursor);
   HideAxes();
@@ -224,7 +224,7 @@ void SpinDialog::Preset(NamedView view) {
 }
 
 void SpinDialog::Set() {
-  if (v_.draw.RedrawBusy) return;
+  if (v_.gate.Busy()) return;
   setCursor(Qt::WaitCursor);
   for (QLabel* l : labels_) l->hide();
   HideAxes();

@@ -35,7 +35,6 @@
 #include "print/print_menu.h"
 #include "qt_ui.h"
 #include "settings/options.h"
-#include "work_gate.h"
 
 namespace plenmar {
 
@@ -156,8 +155,7 @@ ViewerItems::ViewerItems(MainWindow& window, Viewer& viewer, QtUi& ui)
   watch_.onChanged = [this] {
     if (!v_.options.ReloadWhenChanged || v_.files.ShownFiles.size() != 1) return;
     // Not under a dialog, a redraw or a read: the change waits for the next look.
-    if (QApplication::activeModalWidget() != nullptr || v_.draw.RedrawBusy || v_.print.Running ||
-        v_.files.Reading) {
+    if (QApplication::activeModalWidget() != nullptr || v_.gate.Busy()) {
       QTimer::singleShot(1000, this, [this] { watch_.onChanged(); });
       return;
     }
@@ -244,7 +242,7 @@ void ViewerItems::SaveViewAs() {
 }
 
 bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
-  if (v_.draw.RedrawBusy || v_.print.Running || v_.files.Reading) return false;
+  if (v_.gate.Busy()) return false;
   ClearLastWriteError();
   bool written = false;
   DrawingWidget& drawing = window_.drawing();
@@ -270,11 +268,9 @@ bool ViewerItems::SaveView(const std::string& path, ViewFormat format) {
       // while the page is drawn.
       const PrintAreaChoice area = v_.print.area;
       v_.print.area = {PrintArea::Window, 1};
-      qApp->installEventFilter(&window_.printCommands());
       written =
           pdf.BeginJob(v_.files.PendingOpenPath) &&
           printDrawing(v_, drawing.surface(), pdf, v_.print.dialog.header) == PrintOutcome::Printed;
-      qApp->removeEventFilter(&window_.printCommands());
       v_.print.area = area;
       drawing.update();
       break;
@@ -297,44 +293,31 @@ void ViewerItems::PrintPreview() {
   window_.printCommands().Preview();
 }
 
-namespace {
-
-// Esc while an export runs: every other key and click waits.
-class EscapeGate : public QObject {
- public:
-  bool escaped = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (IsEscapePress(event)) escaped = true;
-    return HoldDuringWork(event);
-  }
-};
-
-}  // namespace
-
 ExportResult ViewerItems::WithProgress(
     const std::function<ExportResult(const ExportOptions&)>& run) {
-  EscapeGate gate;
-  qApp->installEventFilter(&gate);
   ExportOptions o;
   o.progress = [this](double share) {
     v_.progress = {static_cast<int>(share * 1000), 1000, true};
     ui_.ShowProgress(v_.progress);
   };
-  o.cancel = [&gate] {
-    QCoreApplication::processEvents();
-    return gate.escaped;
+  // Escape runs the cancel command in the export's event turn, which sets AbortFlag.
+  v_.store.AbortFlag = false;
+  o.cancel = [this] {
+    v_.gate.LetEventsIn();
+    return static_cast<bool>(v_.store.AbortFlag);
   };
-  const ExportResult r = run(o);
-  qApp->removeEventFilter(&gate);
+  const ExportResult r = [&] {
+    const EventGate::Work work(v_.gate, WorkKind::Export);
+    return run(o);
+  }();
+  v_.store.AbortFlag = false;
   v_.progress.visible = false;
   ui_.ShowProgress(v_.progress);
   return r;
 }
 
 void ViewerItems::ExportAs(ExportFormat format) {
-  if (v_.draw.RedrawBusy || v_.print.Running) return;
+  if (v_.gate.Busy()) return;
   const bool dxf = format == ExportFormat::Dxf;
   const QString chosen = QFileDialog::getSaveFileName(
       &window_, dxf ? "Export DXF" : "Export SVG",

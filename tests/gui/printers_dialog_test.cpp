@@ -253,7 +253,7 @@ class PrintersDialogTest : public QObject {
     QCOMPARE(seen, QStringList({"Print Geometry - Confirm", "To the PDF file (Landscape)"}));
     QVERIFY(QFile::exists(pdf));
     QVERIFY(QFile(pdf).size() > 0);
-    QVERIFY(!s.v.print.Running);
+    QVERIFY(!s.v.gate.Doing(WorkKind::Print));
     QCOMPARE(s.v.view.cur().scale, before.cur().scale);
     QCOMPARE(s.v.view.cur().originX, before.cur().originX);
     QCOMPARE(s.v.status.StatusText.rfind("Print Geometry cut short by Esc", 0), size_t(0));

@@ -74,7 +74,7 @@ void startView(Viewer& v, Surface& s) {
 }
 
 bool fileNew(Viewer& v, Surface& s) {
-  if (v.print.Running) return false;  // the store is being printed
+  if (v.gate.Busy()) return false;  // in another command's event turn
   const MessageTable& m = v.Messages;
   if (v.store.ElementCount > ElementStore::kPlaceholders &&
       v.ui.ShowMessage(m[MessageId::DeleteAllGeometry], m[MessageId::Delete], MessageIcon::Critical,
@@ -96,7 +96,7 @@ bool fileNew(Viewer& v, Surface& s) {
   v.files.Caption = std::string(kProgramTitle) + notice.substr(0, notice.find_first_of("\r\n"));
   v.ui.SetWindowCaption(v.files.Caption);
   v.ui.FocusDrawWindow();
-  RestartYieldClock(v.yield, v.clock);
+  v.gate.RestartClock();
   redrawAll(v, s);
   zoomFit(v, s);
 
@@ -128,7 +128,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s) {
 
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw) {
   pictureIsRedraw = false;
-  if (v.print.Running) return std::nullopt;  // the store is being printed
+  if (v.gate.Busy()) return std::nullopt;  // in another command's event turn
   const MessageTable& m = v.Messages;
   FileState& f = v.files;
   v.picking.step = 0;
@@ -184,7 +184,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
 
   f.PendingOpenPath = f.DialogFileName;
   f.ShownFiles.push_back(f.PendingOpenPath);
-  RestartYieldClock(v.yield, v.clock);
+  v.gate.RestartClock();
   v.ui.SetDrawingPointer(kHourglass);
   std::string bare = f.DialogFileName;
   BareFileName(bare);
@@ -193,9 +193,10 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
   f.DialogFileName = bare;
 
   std::string path = f.PendingOpenPath;
-  f.Reading = true;
-  const ReadOutcome outcome = ReadAndDraw(v, s, path, cleared, pictureIsRedraw);
-  f.Reading = false;
+  const ReadOutcome outcome = [&] {
+    const EventGate::Work work(v.gate, WorkKind::Read);
+    return ReadAndDraw(v, s, path, cleared, pictureIsRedraw);
+  }();
   if (f.FitAfterLoad) {
     zoomFit(v, s);
     pictureIsRedraw = false;  // the fit's redraw may have been cut short by Escape
@@ -203,7 +204,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.view.SavedExtents = v.view.DrawingExtents;
   RecordOpenedView(v);
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
   if (v.options.RecentFiles && f.onRecentFile) f.onRecentFile(f.PendingOpenPath);
   v.ui.FocusDrawWindow();
   return outcome;

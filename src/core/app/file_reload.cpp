@@ -37,7 +37,7 @@ void Say(Viewer& v, const std::string& text) {
 }  // namespace
 
 ReloadOutcome fileReload(Viewer& v, Surface& s) {
-  if (v.print.Running || v.draw.RedrawBusy || v.files.Reading) return ReloadOutcome::Busy;
+  if (v.gate.Busy()) return ReloadOutcome::Busy;
   const std::vector<std::string> files = v.files.ShownFiles;
   if (files.empty()) return ReloadOutcome::NothingOpen;
   for (const std::string& path : files) {
@@ -67,16 +67,17 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
   // The figure first: the axes let events run, which may move it.
   drawPointerFigure(v, s);
   drawViewAxes(v, s);  // as Open does: the read's start and end draw them twice more
-  RestartYieldClock(v.yield, v.clock);
+  v.gate.RestartClock();
   v.ui.SetDrawingPointer(kHourglassPointer);
   std::optional<WindowView> fileWindow;
-  v.files.Reading = true;
-  for (std::string path : files) {
-    DrawingSink sink(v, s, /*keepView=*/true);
-    ReadGeometryFile(v, sink, path);
-    if (sink.fileWindow()) fileWindow = sink.fileWindow();
+  {
+    const EventGate::Work work(v.gate, WorkKind::Read);
+    for (std::string path : files) {
+      DrawingSink sink(v, s, /*keepView=*/true);
+      ReadGeometryFile(v, sink, path);
+      if (sink.fileWindow()) fileWindow = sink.fileWindow();
+    }
   }
-  v.files.Reading = false;
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   // The view as it was; the extents are the new drawing's.
   const DrawingExtentsBox extents = v.view.DrawingExtents;

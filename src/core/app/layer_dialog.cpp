@@ -37,7 +37,7 @@ bool LayerDialogOk(LayerDialogState& d, Viewer& v) {
   if (d.selected >= 0 && d.selected < 10) layers.ActiveLayer = static_cast<int16_t>(d.selected);
   layers.ActiveLayerColour = layers.LayerColour[static_cast<size_t>(layers.ActiveLayer)];
   v.user.Write(kUserApp, "Layer", "LayerOn", std::to_string(layers.ActiveLayer));
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
   bool changed = false;
   for (size_t i = 0; i < 10; ++i) {
     layers.LayerVisible[i] = d.box[i];

@@ -68,7 +68,7 @@ void InitialiseFromSettings(Viewer& v, const Registry& registry,
                    {v.axes.Z, v.axes.Y}};
   // The Open dialog starts in the installation folder, then where the last file was chosen.
   v.files.DialogFolder = paths.InstallDirectory;
-  RestartYieldClock(v.yield, v.clock);
+  v.gate.RestartClock();
 }
 
 }  // namespace plenmar

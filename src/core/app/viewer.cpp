@@ -9,7 +9,7 @@ Viewer::Viewer(Ui& u, Clock& c) : PointerContext(u, c) {
   GeometryErrorText = FillGeometryErrorText(Messages);
   AnalyseValues[0] = 3.14159265358979;
   InitialiseElementStore(storeContext(), options.AbsoluteMaxElements);
-  RestartYieldClock(yield, clock);
+  gate.RestartClock();
   ApplyOptions(*this);
 }
 

@@ -240,7 +240,7 @@ void ShowReport(PointerContext& v) {
   r.WindowText.clear();
   for (size_t i = 0; i < items.size(); ++i) r.WindowText += (i > 0 ? "\r\n" : "") + items[i];
   v.ui.ShowReportWindow({v.picking.AnalyseCaption, items});
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
   r.AnalyseWindowShown = true;
   if (r.AnalyseLogOn) {
     std::string text = r.ReportLine1 + "\r\n" + r.ReportLine2 + "\r\n" + r.ReportLine3 + "\r\n";

@@ -12,8 +12,9 @@
 namespace plenmar {
 
 void cancelCommand(PointerContext& v, Surface& s) {
-  // While a page prints, the view is the page's: only stop the loop, which restores the rest.
-  if (v.print.Running) {
+  // While a page prints or a file is exported, the view is theirs: only stop the loop, which
+  // restores the rest.
+  if (v.gate.Doing(WorkKind::Print) || v.gate.Doing(WorkKind::Export)) {
     v.store.AbortFlag = true;
     return;
   }
@@ -21,9 +22,6 @@ void cancelCommand(PointerContext& v, Surface& s) {
   PointerState& p = v.pointer;
   p.FirstCornerWindow = 0;
   v.print.DialogAnswer = 0;
-  // A redraw still on the stack clears its own flag once it has stopped; until then the
-  // events it lets through must not draw on a picture it is still making.
-  if (v.draw.RedrawLoops == 0) v.draw.RedrawBusy = false;
 
   v.picking.step = 0;
   v.picking.command = PickCommand::None;
@@ -39,7 +37,7 @@ void cancelCommand(PointerContext& v, Surface& s) {
   v.ui.FocusDrawWindow();
   v.picking.AnalyseIconInUse = false;
   restorePointer(v, s);
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
 }
 
 void endPointerTools(PointerContext& v, Surface& s) {

@@ -14,7 +14,7 @@
 namespace plenmar {
 
 void screenCentreArm(PointerContext& v, Surface& s) {
-  if (v.draw.RedrawBusy || v.pointer.mode == PointerMode::Panning) return;
+  if (v.gate.Busy() || v.pointer.mode == PointerMode::Panning) return;
   // An armed Zoom Window gives way, taking its crosshair or band with it.
   zoomWindowEnd(v, s);
   v.pointer.mode = PointerMode::CentreArmed;

@@ -132,7 +132,7 @@ std::string shortcutKeyText(const PointerContext& v, ShortcutCommand command) {
 }
 
 void drawWindowKeyPress(PointerContext& v, Surface& s, int, int key) {
-  if ((v.draw.RedrawBusy || v.print.Running) && key != kEscape) return;
+  if (v.gate.Busy() && key != kEscape) return;
   const int code = translateKey(v, key);
   for (const KeyBinding& b : kKeyTable) {
     if (code != 0 && std::find(b.codes.begin(), b.codes.end(), code) != b.codes.end()) {
@@ -140,11 +140,11 @@ void drawWindowKeyPress(PointerContext& v, Surface& s, int, int key) {
       break;
     }
   }
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
 }
 
 void drawWindowKeyUp(PointerContext& v, int, int keyCode, int) {
-  if (v.print.Running) return;
+  if (v.gate.Busy()) return;
   const std::string yes = Trim(v.Messages[kYesLetter]);
   const char y = yes.empty() ? 'Y' : static_cast<char>(std::toupper(yes[0]));
   int16_t& answer = v.print.DialogAnswer;

@@ -9,7 +9,7 @@
 namespace plenmar {
 
 void drawWindowNavigationKey(PointerContext& v, Surface& s, NavigationKey key, bool shift) {
-  if (v.draw.RedrawBusy || v.draw.MenuRedrawRunning || v.print.Running) return;
+  if (v.gate.Busy()) return;
   const PointerMode mode = v.pointer.mode;
   if (mode != PointerMode::Idle && mode != PointerMode::WindowArmed &&
       mode != PointerMode::CentreArmed)

@@ -39,7 +39,7 @@ void panMove(PointerContext& v, Surface& s, double x, double y) {
   PointerState& p = v.pointer;
   if (p.mode != PointerMode::Panning) return;
   // A redraw under way puts the line back to the latest position when it ends.
-  if (!p.PanLive && v.draw.RedrawLoops == 0) {
+  if (!p.PanLive && !v.gate.Busy()) {
     drawPanLine(v, s, p.CrossX, p.CrossY);
     drawPanLine(v, s, x, y);
   }

@@ -23,10 +23,6 @@ namespace plenmar {
 
 namespace {
 
-bool RedrawRunning(const PointerContext& v) {
-  return v.draw.RedrawBusy || v.draw.MenuRedrawRunning || v.print.Running;
-}
-
 void ShowReadout(PointerContext& v) {
   v.ui.SetMouseBoxCaption(pointerReadout(v));
 }
@@ -100,10 +96,10 @@ void restorePointer(PointerContext& v, Surface& s) {
 void drawWindowMouseDown(PointerContext& v, Surface& s, int index, int button, int, double x,
                          double y) {
   PointerState& p = v.pointer;
-  // While a page prints the view is the page's: the pointer commands wait for its end.
-  if (v.print.Running) return;
+  // In another command's event turn nothing but Escape acts.
+  if (v.gate.Busy()) return;
   if (button != kLeftButton && button != kRightButton) {
-    if (RedrawRunning(v)) return;
+    if (v.gate.Busy()) return;
     panPress(v, s, x, y);
     return;
   }
@@ -116,7 +112,7 @@ void drawWindowMouseDown(PointerContext& v, Surface& s, int index, int button, i
     return;
   }
   if (p.FirstCornerWindow != 0 && p.FirstCornerWindow != index + 1) return;
-  if (RedrawRunning(v)) return;
+  if (v.gate.Busy()) return;
   v.view.currentWindow = static_cast<int16_t>(index);
   p.FirstCornerWindow = 0;
 
@@ -137,12 +133,12 @@ void drawWindowMouseDown(PointerContext& v, Surface& s, int index, int button, i
 
 void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, int, double x,
                          double y) {
-  if (v.print.Running) return;
+  if (v.gate.Busy()) return;
   if (buttons >= 3) {
     panMove(v, s, x, y);
     return;
   }
-  if (RedrawRunning(v)) return;
+  if (v.gate.Busy()) return;
   PointerState& p = v.pointer;
   if (p.mode >= PointerMode::FirstCorner && index != v.view.currentWindow) {
     v.ui.SetDrawingPointer(v.options.DrawingPointer);
@@ -171,12 +167,12 @@ void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, 
 
 void drawWindowMouseUp(PointerContext& v, Surface& s, int index, int button, int, double x,
                        double y) {
-  if (v.print.Running) return;
+  if (v.gate.Busy()) return;
   if (button != kLeftButton && button != kRightButton) {
     panRelease(v, s, x, y);
     return;
   }
-  if (RedrawRunning(v)) return;
+  if (v.gate.Busy()) return;
   PointerState& p = v.pointer;
   if (p.FirstCornerWindow != 0 && p.FirstCornerWindow != index + 1) return;
   if (p.mode == PointerMode::FirstCornerWaitUp) p.mode = PointerMode::FirstCorner;

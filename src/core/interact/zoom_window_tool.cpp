@@ -29,7 +29,7 @@ void restoreSavedCaption(PointerContext& v) {
 }
 
 void zoomWindowArm(PointerContext& v, Surface& s) {
-  if (v.draw.RedrawBusy || v.pointer.mode != PointerMode::Idle) return;
+  if (v.gate.Busy() || v.pointer.mode != PointerMode::Idle) return;
   PointerState& p = v.pointer;
   p.CornerX = p.CrossX;
   p.CornerY = p.CrossY;

@@ -24,8 +24,6 @@ struct FileState {
   std::string Caption;  // the main window's caption
   // The files the shown drawing was read from, in order: more than one after adding with "No".
   std::vector<std::string> ShownFiles;
-  // Set while Open or Reload reads a file (the reader lets events through now and then).
-  bool Reading = false;
   // Called with the file that Open read, when the recent-files list is kept.
   std::function<void(const std::string&)> onRecentFile;
 };

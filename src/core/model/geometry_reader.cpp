@@ -259,7 +259,7 @@ ReadOutcome GeometryReader::Read(std::string& path) {
   bool first = true;
   while (in.Next(raw)) {
     v_.cur.CurExtra = 0;
-    v_.Yield();
+    v_.gate.LetEventsInIfDue();
     if (v_.store.AbortFlag) {
       stopped = true;
       break;
@@ -346,7 +346,7 @@ void GeometryReader::ReadGlyphLines(const std::string& content) {
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     v_.cur.CurExtra = 0;
-    v_.Yield();
+    v_.gate.LetEventsInIfDue();
     if (v_.store.AbortFlag) break;
     ProcessLine(line);
   }
@@ -532,7 +532,7 @@ void GeometryReader::CommonPath(Keyword k) {
   SaveElement(ctx(), v_.store.ElementCount);
 
   ShowElementNow(cur.CurKind != kHatch && cur.CurChainTag != 0);
-  v_.Yield();
+  v_.gate.LetEventsInIfDue();
 
   ElementStore& st = v_.store;
   switch (k) {

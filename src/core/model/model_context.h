@@ -5,7 +5,7 @@
 #include "model/element_store.h"
 #include "model/file_state.h"
 #include "model/layer_table.h"
-#include "model/yield.h"
+#include "model/event_gate.h"
 #include "platform/helper_maths.h"
 #include "platform/repeated_boxes.h"
 #include "platform/ui.h"
@@ -35,7 +35,7 @@ struct ModelContext {
   ElementStore store;
   CurrentElement cur;
   LayerTable layers;
-  YieldState yield;
+  EventGate gate{ui, clock};
   NamedNumbers AnalyseValues{};
   AppPaths paths;
   FileState files;
@@ -43,7 +43,6 @@ struct ModelContext {
   RepeatedBoxes boxes;
 
   StoreContext storeContext() { return {store, cur, layers, Messages, ui, boxes}; }
-  void Yield() { YieldIfDue(yield, clock, ui); }
 };
 
 }  // namespace plenmar

@@ -12,7 +12,7 @@ void EnsureWritable(ModelContext& v, const std::string& path) {
   if (!PBEXIST(path) || ::stat(path.c_str(), &st) != 0) return;
   if ((st.st_mode & S_IWUSR) != 0) return;
   const MessageTable& m = v.Messages;
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
   const int answer = v.ui.ShowMessage(
       "Plenmar" + m[MessageId::DeniedWriteAccess] + path + m[MessageId::AllowWriteAccess],
       m[MessageId::FileOpening] + path + m[MessageId::MarkedReadOnly], MessageIcon::Critical,
@@ -22,7 +22,7 @@ void EnsureWritable(ModelContext& v, const std::string& path) {
   } else {
     v.store.AbortFlag = true;
   }
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
 }
 
 }  // namespace plenmar

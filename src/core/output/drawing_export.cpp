@@ -363,7 +363,7 @@ WalkCount WalkDrawing(DrawContext& v, Surface& measure, const ExportWalk& walk,
   const SavedRecords saved(v);
   v.view = walk.view;
   v.colours.code[kPenBackground] = Rgb(255, 255, 255);
-  v.draw.RedrawBusy = true;  // an invalid dimension says nothing on the status line
+  const EventGate::Work work(v.gate, WorkKind::Export);
   v.store.AbortFlag = false;
   v.fonts.cache.valid = false;
   v.fonts.DimFontRecord.height = 0;

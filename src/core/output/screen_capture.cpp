@@ -24,7 +24,7 @@ void MakeFolder(const std::string& folder) {
 void Begin(DrawContext& v) {
   ClearLastWriteError();
   v.ui.SetDrawingPointer(kHourglassPointer);
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
 }
 
 // The status line names the file either way: the captures go to a folder the user does not see.
@@ -34,7 +34,7 @@ void End(DrawContext& v, bool written, const std::string& path) {
                         : error != 0 ? " " + WriteFailureText(path, error)
                                      : " Could not write " + path);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ bool SaveBitmapCapture(DrawContext& v) {
   Begin(v);
   const std::string path = BitmapCapturePath(v);
   MakeFolder(v.paths.InstallDirectory + "Bitmaps");
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
   const bool written = v.ui.SaveDrawWindowBitmap(path);
   // The beep is the acknowledgement, so it sounds only for a file that is there.
   if (written) ErrorBeep(v.status, v.ui);
@@ -72,7 +72,7 @@ bool SaveMetafileCapture(DrawContext& v) {
   Begin(v);
   const std::string path = MetafileCapturePath(v);
   MakeFolder(v.paths.InstallDirectory + "Metafiles");
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
   const bool written = WriteViewMetafile(v, path);
   End(v, written, path);
   return written;

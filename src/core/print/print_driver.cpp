@@ -2,6 +2,7 @@
 #include "print/print_driver.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "print/print_context.h"
@@ -57,13 +58,14 @@ struct Job {
   const std::string device;
   const bool windowShown;
   bool pageStarted = false;
+  std::optional<EventGate::Work> running;  // the page's loop, Escape stopping it
 
   // The window's view as it was, bit for bit (dividing the scale back would drift), at the
   // window's present size.
   void RestoreView() {
     v.view = savedView;
     readViewSize(v.view, screen);
-    v.print.Running = false;
+    running.reset();
     v.store.AbortFlag = false;
     v.ui.SetDrawingPointer(v.options.DrawingPointer);
   }
@@ -74,8 +76,6 @@ struct Job {
     if (windowShown) {
       drawAllElements(v, screen);
       drawViewAxes(v, screen);
-    } else {
-      v.draw.RedrawBusy = false;
     }
     v.progress.visible = false;
     v.ui.ShowProgress(v.progress);
@@ -88,7 +88,6 @@ struct Job {
       if (!ended) printer.KillDoc();
     }
     RestoreView();
-    v.draw.RedrawBusy = false;
     if (why.empty()) why = "The page could not be printed.";
     const std::string title = v.Messages[kError] + " - " + device;
     v.ui.ShowMessage(why, title, MessageIcon::None, MessageButtons::Ok);
@@ -107,7 +106,7 @@ std::string CutShortText(const PrintContext& v, int printed, int total) {
 }
 
 PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& platform) {
-  if (v.draw.RedrawBusy || v.print.Running) return PrintOutcome::Refused;
+  if (v.gate.Busy()) return PrintOutcome::Refused;
   if (platform.InstalledPrinters().empty()) {
     Tell(v, "No printer is installed.");
     return PrintOutcome::Refused;
@@ -161,10 +160,11 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
 
 PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading,
                           bool windowShown) {
-  if (v.draw.RedrawBusy || v.print.Running) return PrintOutcome::Refused;
+  if (v.gate.Busy()) return PrintOutcome::Refused;
   if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;
   const MessageTable& msg = v.Messages;
-  Job job{v, screen, printer, v.view, printer.FontName(), printer.DeviceName(), windowShown};
+  Job job{v, screen, printer, v.view, printer.FontName(), printer.DeviceName(), windowShown,
+          false, std::nullopt};
   v.status.StatusText = msg[kPrintGeometry] + " " + msg[kToThe] + job.device;
   ShowStatus(v.status, v.ui);
 
@@ -204,8 +204,7 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
     ApplyPrintMapping(v.view, map);
   }
   printer.SetDrawWidth(v.draw.PrintLineWidth);
-  v.draw.RedrawBusy = true;
-  v.print.Running = true;
+  job.running.emplace(v.gate, WorkKind::Print);
   printer.SetDrawMode(kCopyPen);
   v.ui.SetDrawingPointer(kHourglassPointer);
   const int32_t count = v.store.ElementCount;
@@ -219,7 +218,7 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
     if (i % kEventTurnEvery == 0) {
       v.progress.value = i - ElementStore::kPlaceholders;
       v.ui.ShowProgress(v.progress);
-      v.ui.ProcessEvents();  // Escape reaches the cancel command here
+      v.gate.LetEventsIn();  // Escape reaches the cancel command here
       if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
     }
     if (v.store.AbortFlag) break;

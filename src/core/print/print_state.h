@@ -32,8 +32,6 @@ struct PrinterDialogState {
 struct PrintState {
   std::string PrinterName;  // the program's printer; empty: the desktop's default
   int Copies = 1;
-  // Set while a print draws its page: every command but Escape is refused.
-  bool Running = false;
   int16_t DialogAnswer = 0;  // how frmPrinters ended: 6 OK, 7 cancel, 0 not yet
   PrinterDialogState dialog;
   PrintAreaChoice area;  // the printer dialog's choice, kept in the per-user store

@@ -103,7 +103,7 @@ void PrinterDialogOk(PrintContext& v, Surface& screen) {
   v.user.Write(kUserApp, kViewerSection, kPrintAreaKey,
                std::to_string(static_cast<int>(d.area.area)));
   v.user.Write(kUserApp, kViewerSection, kPrintScaleKey, FormatC("%.6g", d.area.scale));
-  v.ui.ProcessEvents();
+  v.gate.LetEventsIn();
   v.print.DialogAnswer = kAnswerYes;
 }
 

@@ -121,7 +121,10 @@ struct ModeRestorer {
 };
 
 void ShowInvalid(DrawContext& v) {
-  if (v.draw.RedrawBusy) return;
+  // A whole-drawing loop would repeat it for every such dimension.
+  if (v.gate.Doing(WorkKind::Redraw) || v.gate.Doing(WorkKind::Print) ||
+      v.gate.Doing(WorkKind::Export))
+    return;
   v.status.StatusText = v.Messages[MessageId::PositionNotValid];
   ShowStatus(v.status, v.ui);
 }

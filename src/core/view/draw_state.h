@@ -9,12 +9,7 @@
 namespace plenmar {
 
 struct DrawState {
-  bool RedrawBusy = false;
-  // Whole-drawing loops on the stack: an Escape stops them, but their events stay held until
-  // the loop has put the pointer's figure back and returned.
-  int RedrawLoops = 0;
   bool SuppressRedraw = false;
-  bool MenuRedrawRunning = false;
   bool AxesVisible = true;
   bool AxesDotted = true;
   bool EndpointsVisible = false;

@@ -23,8 +23,8 @@ void DrawingSink::ReadStarts() {
   // Every yield and every full redraw sets the yield clock to a whole second. Set a hair
   // below one, it tells at the end whether any event ran or anything was redrawn meanwhile
   // (the axes below let pending events run too).
-  v_.yield.LastYield = std::nextafter(v_.yield.LastYield, -kNoYieldYet);
-  yieldMark_ = v_.yield.LastYield;
+  v_.gate.yieldState().LastYield = std::nextafter(v_.gate.yieldState().LastYield, -kNoYieldYet);
+  yieldMark_ = v_.gate.yieldState().LastYield;
   v_.view.currentWindow = 0;
   drawViewAxes(v_, s_);
   s_.SetDrawMode(kCopyPen);
@@ -174,7 +174,7 @@ void DrawingSink::ReadEnds() {
   // events that run while a long read yields could have drawn or changed anything.
   if (pictureIsRedraw_)
     pictureIsRedraw_ = drawn_ == v_.store.ElementCount - startCount_ &&
-                       v_.yield.LastYield == yieldMark_ && v_.pointer.mode == PointerMode::Idle &&
+                       v_.gate.yieldState().LastYield == yieldMark_ && v_.pointer.mode == PointerMode::Idle &&
                        (drawn_ == 0 || SameWindow());
   drawViewAxes(v_, s_);
   v_.view.Buttons = viewButtonsFor(v_.view);

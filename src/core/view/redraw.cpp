@@ -20,7 +20,7 @@ constexpr int kHourglass = 11;
 // Draws the current element with a pen code computed for it.
 void DrawWithPen(DrawContext& v, Surface& s, int pen) {
   drawElement(v, s, pen);
-  v.Yield();
+  v.gate.LetEventsInIfDue();
 }
 
 }  // namespace
@@ -33,14 +33,9 @@ void redrawAll(DrawContext& v, Surface& s) {
 
 void drawAllElements(DrawContext& v, Surface& s) {
   ElementStore& st = v.store;
-  struct Loop {
-    int& n;
-    explicit Loop(int& count) : n(count) { ++n; }
-    ~Loop() { --n; }
-  } loop(v.draw.RedrawLoops);
-  v.draw.RedrawBusy = true;
+  const EventGate::Work work(v.gate, WorkKind::Redraw);
   st.AbortFlag = false;
-  RestartYieldClock(v.yield, v.clock);
+  v.gate.RestartClock();
   BeginBoxPass(v.boxes);
 
   s.SetDrawStyle(DrawStyle::Solid);
@@ -63,16 +58,14 @@ void drawAllElements(DrawContext& v, Surface& s) {
   }
 
   EndBoxPass(v.boxes, v.status.StatusText, v.ui);
-  v.Yield();
+  v.gate.LetEventsInIfDue();
   // The pointer's figure goes back on the new picture, even a partial one: its state stays.
   drawPointerFigure(v, s);
   if (st.AbortFlag) {
-    v.draw.RedrawBusy = false;
     st.AbortFlag = false;
     return;
   }
 
-  v.draw.RedrawBusy = false;
   s.Refresh();
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
 }
@@ -97,7 +90,7 @@ void drawViewAxes(DrawContext& v, Surface& s) {
     s.SetDrawStyle(DrawStyle::Solid);
     if (0 < w.originX && w.originX < view.viewWidth && 0 < w.originY && w.originY < view.viewHeight)
       s.Circle(w.originX, w.originY, g / 2, black);
-    v.ui.ProcessEvents();
+    v.gate.LetEventsIn();
     return;
   }
   const double sc = view.cur().scale == 0 ? 0.001 : view.cur().scale;

@@ -16,18 +16,16 @@ constexpr int kHourglass = 11;
 }  // namespace
 
 void redrawCommand(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy) return;
-  RestartYieldClock(v.yield, v.clock);
-  v.draw.MenuRedrawRunning = true;
+  if (v.gate.Busy()) return;
+  v.gate.RestartClock();
   v.view.currentWindow = 0;
   readViewSize(v.view, s);
   redrawAll(v, s);
   v.ui.FocusDrawWindow();
-  v.draw.MenuRedrawRunning = false;
 }
 
 void axisVisibleCommand(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy) return;
+  if (v.gate.Busy()) return;
   v.draw.AxesVisible = !v.draw.AxesVisible;
   v.ui.SetDrawingPointer(kHourglass);
   v.view.currentWindow = 0;
@@ -36,7 +34,7 @@ void axisVisibleCommand(DrawContext& v, Surface& s) {
 }
 
 void endpointsVisibleCommand(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy) return;
+  if (v.gate.Busy()) return;
   v.ui.SetDrawingPointer(kHourglass);
   v.draw.EndpointsVisible = !v.draw.EndpointsVisible;
   v.view.currentWindow = 0;
@@ -50,7 +48,7 @@ bool mainWindowBackIsWhite(Colour background) {
 
 bool backgroundCommand(DrawContext& v, Surface& s, Colour chosen, SystemColours system) {
   // Its redraw would run inside the one under way.
-  if (v.draw.RedrawBusy) return false;
+  if (v.gate.Busy()) return false;
   if (chosen == v.colours.background()) {
     v.ui.FocusDrawWindow();
     return false;

@@ -81,7 +81,7 @@ void spinActivate(const DrawContext& v, SpinState& spin) {
 }
 
 bool spinStep(DrawContext& v, SpinState& spin, SpinButton button) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return false;
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) return false;
   // A step starts from the whole degrees the panel shows, so that steps stay on the grid of
   // 5 and presets are met exactly.
   switch (button) {
@@ -102,7 +102,7 @@ bool spinStep(DrawContext& v, SpinState& spin, SpinButton button) {
 }
 
 PresetOutcome spinPreset(DrawContext& v, Surface& main, SpinState& spin, NamedView preset) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return PresetOutcome::Refused;
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) return PresetOutcome::Refused;
   if (Is(v.view, preset)) {
     spinSet(v, main, spin);
     return PresetOutcome::Set;
@@ -118,14 +118,13 @@ PresetOutcome spinPreset(DrawContext& v, Surface& main, SpinState& spin, NamedVi
 }
 
 bool spinSet(DrawContext& v, Surface& main, SpinState& spin) {
-  if (v.draw.RedrawBusy) return false;
+  if (v.gate.Busy()) return false;
   spin.AxesShown = false;
   v.view.currentWindow = 0;
   zoomFit(v, main);
   v.view.Buttons = viewButtonsFor(v.view);
   v.ui.FocusDrawWindow();
-  v.ui.ProcessEvents();
-  v.draw.RedrawBusy = false;
+  v.gate.LetEventsIn();
   return true;
 }
 
@@ -137,7 +136,7 @@ void spinClose(DrawContext& v, Surface& main, SpinState& spin) {
 }
 
 void viewButtonCommand(DrawContext& v, Surface& main, NamedView view) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) {
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) {
     v.ui.FocusDrawWindow();
     return;
   }

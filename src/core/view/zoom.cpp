@@ -169,9 +169,9 @@ void fitToExtents(DrawContext& v, Surface& s, Ui& ui) {
 }
 
 void zoomFit(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
-  RestartYieldClock(v.yield, v.clock);
-  v.draw.RedrawBusy = true;
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) return;
+  v.gate.RestartClock();
+  const EventGate::Work work(v.gate, WorkKind::Redraw);
   v.ui.SetDrawingPointer(kHourglass);
   ClearWindow(v, s);
   readViewSize(v.view, s);
@@ -179,7 +179,6 @@ void zoomFit(DrawContext& v, Surface& s) {
   redrawAll(v, s);
   saveLastView(v.view);
   v.ui.FocusDrawWindow();
-  v.draw.RedrawBusy = false;
 }
 
 namespace {
@@ -205,8 +204,8 @@ void ScaleBy(DrawContext& v, float factor) {
 }
 
 void ZoomBy(DrawContext& v, Surface& s, float factor) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
-  RestartYieldClock(v.yield, v.clock);
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) return;
+  v.gate.RestartClock();
   ClearWindow(v, s);
   saveLastView(v.view);
   readViewSize(v.view, s);
@@ -231,8 +230,8 @@ namespace {
 // scale and names the limit it stopped at, if any.
 template <typename Step>
 void zoomAboutPixel(DrawContext& v, Surface& s, double px, double py, Step step) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
-  RestartYieldClock(v.yield, v.clock);
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) return;
+  v.gate.RestartClock();
   v.view.currentWindow = 0;
   saveLastView(v.view);
   readViewSize(v.view, s);
@@ -289,8 +288,8 @@ void zoomWheelBy(DrawContext& v, Surface& s, double factor, double px, double py
 }
 
 void zoomLast(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
-  RestartYieldClock(v.yield, v.clock);
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) return;
+  v.gate.RestartClock();
   ClearWindow(v, s);
   WindowView& w = v.view.cur();
   const double scale = w.scale, ox = w.originX, oy = w.originY;
@@ -302,9 +301,9 @@ void zoomLast(DrawContext& v, Surface& s) {
 }
 
 void zoomSize(DrawContext& v, Surface& s) {
-  if (v.draw.RedrawBusy || DragUnderWay(v.pointer)) return;
+  if (v.gate.Busy() || DragUnderWay(v.pointer)) return;
   if (v.options.PrinterScaleModifier == 0) v.options.PrinterScaleModifier = 205;
-  RestartYieldClock(v.yield, v.clock);
+  v.gate.RestartClock();
   v.view.window[0].scale = static_cast<float>(v.view.viewWidth / v.options.PrinterScaleModifier);
   ClearWindow(v, s);
   v.view.currentWindow = 0;

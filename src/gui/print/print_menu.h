@@ -1,5 +1,4 @@
-// File, Print and File, Printer Setup in the window: the printers, and a gate that lets
-// nothing but Escape through while a page prints.
+// File, Print and File, Printer Setup in the window: the printers and the page printed on them.
 #pragma once
 
 #include <QObject>
@@ -24,9 +23,6 @@ class PrintCommands : public QObject {
   // The page straight to `printer`, as chosen already (the preview's Print).
   void PrintOn(Printer& printer);
   QtPrinters& printers() { return printers_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Viewer& v_;

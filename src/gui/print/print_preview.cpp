@@ -74,7 +74,7 @@ bool PrintPreviewDialog::Prepare() {
 
 void PrintPreviewDialog::DrawPage(QPrinter* target) {
   auto* base = dynamic_cast<PrinterBase*>(printer_);
-  if (base == nullptr || v_.print.Running || v_.draw.RedrawBusy) return;
+  if (base == nullptr || v_.gate.Busy()) return;
   DesktopPrinter page(*target, base->PageLayout(), base->DotsPerInch(), printer_->DeviceName(),
                       printer_->ColorMode());
   page.BeginJob(v_.files.PendingOpenPath);

@@ -88,14 +88,17 @@ TEST(Reload, ADrawingAddedToIsReadAgainFromEachFileInTurn) {
 
 TEST(Reload, NothingToReadAfterNewOrDuringARedraw) {
   ReloadFixture f;
-  f.v.draw.RedrawBusy = true;
-  EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Busy);
-  f.v.draw.RedrawBusy = false;
-  // A read lets events through: a reload then would empty the store under it.
-  f.v.files.Reading = true;
-  EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Busy);
-  EXPECT_EQ(f.Elements(), 2);
-  f.v.files.Reading = false;
+  {
+    const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
+    EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Busy);
+  }
+  {
+    // A read lets events through: a reload then would empty the store under it.
+    const EventGate::Work read(f.v.gate, WorkKind::Read);
+    const EventGate::Turn inTheRead(f.v.gate, WorkKind::Read);
+    EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::Busy);
+    EXPECT_EQ(f.Elements(), 2);
+  }
   f.ui.answers = {kAnswerOk};
   ASSERT_TRUE(fileNew(f.v, f.surface));
   EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::NothingOpen);

@@ -120,7 +120,7 @@ TEST(Keys, VIsIgnoredWhileTheRotateItemIsHidden) {
 
 TEST(Keys, OnlyEscapeWhileARedrawRuns) {
   KeyFixture f;
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   f.v.picking.step = 1;
   f.surface.calls.clear();
   f.Press('F');
@@ -129,7 +129,7 @@ TEST(Keys, OnlyEscapeWhileARedrawRuns) {
   f.Press(27);
   EXPECT_EQ(f.v.picking.step, 0);
   EXPECT_TRUE(f.v.store.AbortFlag);
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
 }
 
 TEST(Keys, CtrlRDrawsInMergePenNotWithoutAxesAndPutsCopyPenBack) {

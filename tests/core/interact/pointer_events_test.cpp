@@ -161,7 +161,7 @@ TEST(ZoomWindow, EscapeDuringTheBandKeepsIt) {
 TEST(ZoomWindow, ClicksDuringARedrawAreDropped) {
   PointerFixture f;
   f.Arm(100, 100);
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   f.surface.calls.clear();
   Play(f, {{E::Down, L, 120, 120}, {E::Move, L, 150, 150}, {E::Up, L, 150, 150}});
   EXPECT_EQ(f.v.pointer.mode, PointerMode::WindowArmed);
@@ -243,7 +243,7 @@ TEST(ZoomWindow, AnEscapeThatStopsTheRedrawKeepsTheCrosshair) {
   };
   drawWindowKeyPress(f.v, f.surface, 0, 'R');
   EXPECT_EQ(f.v.pointer.mode, PointerMode::WindowArmed);
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
   EXPECT_TRUE(ShowsLine(f.surface, 0, 100, 400, 100)) << "the crosshair is back";
   Play(f, {{E::Move, 0, 130, 120}});
   EXPECT_FALSE(ShowsLine(f.surface, 0, 100, 400, 100)) << "and moves away with the pointer";
@@ -367,7 +367,7 @@ TEST(Wheel, ZoomsAboutThePointerAndRefreshesTheReadout) {
 
 TEST(Pan, APressDuringARedrawIsIgnored) {
   PointerFixture f;
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   Play(f, {{E::Down, M, 100, 100}, {E::Move, M, 150, 150}, {E::Up, M, 150, 150}});
   EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.v.view.cur().originX, 200) << "the origin does not move mid-drawing";

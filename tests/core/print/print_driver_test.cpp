@@ -221,8 +221,8 @@ TEST(PrintDrawing, TheWindowGetsBackExactlyItsViewAndIsRedrawn) {
   ExpectSameView(before, f.v.view);
   EXPECT_FALSE(f.surface.Of(Call::Op::Clear).empty());
   EXPECT_FALSE(f.surface.Of(Call::Op::Line).empty());
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
-  EXPECT_FALSE(f.v.print.Running);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Print));
   EXPECT_EQ(f.ui.statusCaption, " ");
   EXPECT_FALSE(f.ui.progress.visible);
 }
@@ -240,7 +240,7 @@ TEST(PrintDrawing, AnUnseenWindowIsNotDrawnAgain) {
   EXPECT_TRUE(f.surface.Of(Call::Op::Clear).empty());
   EXPECT_TRUE(f.surface.Of(Call::Op::Line).empty());
   EXPECT_FALSE(f.ui.progress.visible);
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
 }
 
 TEST(PrintDrawing, ProgressEvery17Records) {
@@ -248,7 +248,7 @@ TEST(PrintDrawing, ProgressEvery17Records) {
   for (int i = 0; i < 50; ++i) f.AddLine(i);
   std::vector<int> seen;
   f.ui.onProcessEvents = [&] {
-    if (f.v.print.Running) seen.push_back(f.ui.progress.value);
+    if (f.v.gate.Doing(WorkKind::Print)) seen.push_back(f.ui.progress.value);
   };
   printDrawing(f.v, f.surface, f.printer, false);
   // Records 17, 34 and 51 are multiples of 17; the bar's maximum is 50 * 1.1.
@@ -262,7 +262,7 @@ TEST(PrintDrawing, EscapeEndsTheLoopAndThePartDrawnIsPrinted) {
   const ViewState before = f.v.view;
   int turns = 0;
   f.ui.onProcessEvents = [&] {
-    if (f.v.print.Running && ++turns == 2) drawWindowKeyPress(f.v, f.surface, 0, kEsc);
+    if (f.v.gate.Doing(WorkKind::Print) && ++turns == 2) drawWindowKeyPress(f.v, f.surface, 0, kEsc);
   };  // at record 34
   EXPECT_EQ(printDrawing(f.v, f.surface, f.printer, false), PrintOutcome::CutShort);
   EXPECT_EQ(f.Lines().size(), 23u);  // records 11 to 33
@@ -293,7 +293,7 @@ TEST(PrintDrawing, CommandsOtherThanEscapeAreRefusedWhilePrinting) {
   const std::string other = f.dir.path("other.geo");
   WriteFile(other, "LINE,0,0,0,1,1,0,0,0,0,0\r\n");
   f.ui.onProcessEvents = [&] {
-    if (!f.v.print.Running) return;
+    if (!f.v.gate.Doing(WorkKind::Print)) return;
     EXPECT_FALSE(fileNew(f.v, f.surface));
     EXPECT_FALSE(dropFiles(f.v, f.surface, {other}).has_value());
     drawWindowKeyPress(f.v, f.surface, 0, 'F');
@@ -317,7 +317,7 @@ TEST(PrintDrawing, CommandsOtherThanEscapeAreRefusedWhilePrinting) {
 TEST(PrintDrawing, PrintIsRefusedWhileARedrawRuns) {
   PrintFixture f;
   f.AddLine();
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   EXPECT_EQ(printDrawing(f.v, f.surface, f.printer, true), PrintOutcome::Refused);
   EXPECT_TRUE(f.printer.calls.empty());
   EXPECT_EQ(f.printer.ended, 0);
@@ -363,8 +363,8 @@ TEST_P(PrintFailureTest, AbandonsTheJobAndRestoresTheExactView) {
   EXPECT_EQ(f.ui.messages[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(f.ui.statusCaption, " Error - Office Laser");
   ExpectSameView(before, f.v.view);
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
-  EXPECT_FALSE(f.v.print.Running);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Print));
   EXPECT_FALSE(f.v.store.AbortFlag);
   EXPECT_EQ(f.printer.FontName(), "Courier New");
   EXPECT_FALSE(f.surface.Of(Call::Op::Clear).empty()) << "the window was not redrawn";

@@ -85,7 +85,7 @@ TEST(LinearDimension, ATextPointInsideOrBesideIsRefused) {
     EXPECT_EQ(f.ui.statusCaption, " Please re-try, position not valid!");
   }
   DimFixture quiet;
-  quiet.v.draw.RedrawBusy = true;
+  const EventGate::Work redraw(quiet.v.gate, WorkKind::Redraw);
   quiet.Draw(kDimension, {0, 0, 0, 10, 10, 5, 5});
   EXPECT_EQ(quiet.v.status.StatusText, "") << "no prompt during a redraw";
 }

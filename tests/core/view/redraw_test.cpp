@@ -35,7 +35,7 @@ TEST(Redraw, ClearsToTheBackgroundAndRestoresTheState) {
   ASSERT_EQ(clears.size(), 1u);
   EXPECT_EQ(clears[0].colour, Rgb(192, 192, 192));
   EXPECT_EQ(f.LineColours(), std::vector<Colour>{QBColor(4)});
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
   EXPECT_EQ(f.ui.drawingPointer, 2) << "the cross hair is back";
   EXPECT_EQ(f.surface.calls.back().op, Call::Op::Refresh);
 }
@@ -140,7 +140,7 @@ TEST(Redraw, EscapeStopsAtTheNextElementAndLeavesThePicture) {
   f.ui.onProcessEvents = [&] { f.v.store.AbortFlag = true; };  // Escape is pending
   drawAllElements(f.v, f.surface);
   EXPECT_EQ(f.surface.Of(Call::Op::Line).size(), 3u) << "what was drawn stays";
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
   EXPECT_FALSE(f.v.store.AbortFlag) << "cleared when the redraw gives up";
   EXPECT_TRUE(f.surface.Of(Call::Op::Refresh).empty());
 }

@@ -96,7 +96,7 @@ TEST(Spin, StepsDoNotRedrawTheDrawing) {
 
 TEST(Spin, EverythingIsRefusedWhileARedrawRuns) {
   SpinFixture f;
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   EXPECT_FALSE(spinStep(f.v, f.spin, SpinButton::YPlus));
   EXPECT_EQ(spinPreset(f.v, f.surface, f.spin, kViewISO), PresetOutcome::Refused);
   EXPECT_FALSE(spinSet(f.v, f.surface, f.spin));
@@ -158,7 +158,7 @@ TEST(ViewButtonCommand, SetsTheNamedViewAndFits) {
   EXPECT_EQ(f.v.view.angleX, PBDEGTORAD(315));
   EXPECT_EQ(f.v.view.Buttons, ViewButtons::ISO);
   EXPECT_FALSE(f.surface.Of(Call::Op::Clear).empty());
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   viewButtonCommand(f.v, f.surface, kViewXY);
   EXPECT_EQ(f.v.view.Buttons, ViewButtons::ISO) << "refused while a redraw runs";
 }

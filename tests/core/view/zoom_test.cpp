@@ -45,7 +45,7 @@ TEST(Fit, FitsTheVisibleDrawingAndRemembersItAsTheLastView) {
   EXPECT_EQ(w.scale, 0.95f * 4.0f);
   EXPECT_EQ(w.lastScale, w.scale);
   EXPECT_EQ(w.lastOriginX, w.originX);
-  EXPECT_FALSE(f.v.draw.RedrawBusy);
+  EXPECT_FALSE(f.v.gate.Doing(WorkKind::Redraw));
   EXPECT_EQ(f.surface.Of(Call::Op::Line).size(), 1u + 4u) << "the line and the axes";
 }
 
@@ -183,7 +183,7 @@ TEST(Zoom, AScaleOfZeroFromZoomSizeIsReadAsAThousandth) {
 TEST(Zoom, CommandsWaitForARunningRedraw) {
   DrawingFixture f(400, 400);
   f.v.view.cur().scale = 1;
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   zoomHalf(f.v, f.surface);
   zoomDouble(f.v, f.surface);
   zoomFit(f.v, f.surface);
@@ -341,7 +341,7 @@ TEST(WheelZoomLimits, NotWhileABandOrAPanIsShown) {
     EXPECT_EQ(f.v.view.cur().scale, 2) << static_cast<int>(mode);
   }
   f.v.pointer.mode = PointerMode::Idle;
-  f.v.draw.RedrawBusy = true;
+  const EventGate::Turn inARedraw(f.v.gate, WorkKind::Redraw);
   zoomWheel(f.v, f.surface, 1, 100, 100);
   EXPECT_EQ(f.v.view.cur().scale, 2);
 }
