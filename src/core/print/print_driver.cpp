@@ -109,7 +109,7 @@ std::string CutShortText(const PrintContext& v, int printed, int total) {
 PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& platform) {
   if (v.draw.RedrawBusy || v.print.Running) return PrintOutcome::Refused;
   if (platform.InstalledPrinters().empty()) {
-    Tell(v, "No printer is installed.");
+    Tell(v, v.Messages[MessageId::NoPrinter]);
     return PrintOutcome::Refused;
   }
   if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;
