@@ -1,5 +1,4 @@
-// The check items that switch a stored option: reload when the file changes, the analysis
-// log, live pan and smooth lines.
+// The check items that switch a stored option, and their check marks.
 #include "app/viewer.h"
 #include "drawing_widget.h"
 #include "interact/analysis.h"

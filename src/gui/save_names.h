@@ -1,5 +1,4 @@
-// The names a save dialog hands over: Qt's file names and the core's, and the question asked
-// about a name that got its extension after the dialog.
+// The names a save dialog hands over, as Qt and the core spell them, and the replace question.
 #pragma once
 
 #include <QString>
