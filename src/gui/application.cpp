@@ -17,6 +17,7 @@
 #include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
 #include "platform/paths.h"
+#include "text/message_text.h"
 #include "twips.h"
 #include "view/redraw.h"
 #include "view/screen_commands.h"
@@ -83,7 +84,7 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   // Settings are kept in passing, by code that has no way to report: every failed write
   // shows on the status line.
   SetWriteFailureListener([this](const std::string& path, int error) {
-    ui_.SetStatusCaption(" " + WriteFailureText(path, error));
+    ui_.SetStatusCaption(" " + WriteFailureText(v_.Messages, path, error));
   });
   splash_->hide();
 
@@ -91,6 +92,7 @@ std::optional<int> Application::Start(const std::string& commandLine) {
     ui_.ShowMessage(kNoticeText, "Plenmar", MessageIcon::None, MessageButtons::Ok);
     return 0;
   }
+  // Passes with the built-in helpers; kept as start-up's step, whose refusal the core tests.
   if (!CheckHelperLibrary(v_, PBABOUT(0))) return 0;
 
   window_ = std::make_unique<MainWindow>(v_, ui_);

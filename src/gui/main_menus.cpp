@@ -1,23 +1,28 @@
 // The menus of the main window and the drawing's pop-up menu, built from one table that also
-// re-captions them when a language file is read.
+// re-captions them when a language file is read, and the key each command answers to.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/viewer.h"
 #include "drawing_widget.h"
+#include "export_command.h"
 #include "interact/cancel_command.h"
 #include "interact/centre_tool.h"
+#include "interact/key_commands.h"
 #include "interact/pick_commands.h"
 #include "interact/zoom_window_tool.h"
 #include "main_window.h"
+#include "manual_window.h"
+#include "picture_items.h"
 #include "print/print_menu.h"
 #include "qt_ui.h"
+#include "reload_command.h"
+#include "save_view_command.h"
 #include "text/message_ids.h"
 #include "view/screen_commands.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
-#include "viewer_items.h"
 
 namespace plenmar {
 
@@ -33,14 +38,25 @@ enum class Entry {
   Popup,        // the drawing's pop-up menu; the items after it are its own
 };
 
+// Where a menu-bar row stands beside the design's items.
+enum class Place {
+  Design,  // in the design order, which decides the items a language file hides
+  Added,   // added since: outside the design order, its key working anywhere in the window
+};
+
 struct MenuRow {
   Entry entry;
   const char* name;   // the object name
   MessageId caption;  // the table entry that captions it; kNoMessage for a fixed caption
   const char* fixed;  // the caption when there is no table entry
-  void (MainWindow::*handler)();
+  void (MainWindow::*handler)();  // none: choosing it only closes the menu
   bool checkable;
+  const char* shortcut = nullptr;  // the key bound to it
+  const char* shownKey = nullptr;  // a key shown beside the caption that the drawing answers
+  Place place = Place::Design;
 };
+
+constexpr Place kAdded = Place::Added;
 
 constexpr MessageId kNoMessage = MessageId{-1};
 
@@ -48,18 +64,46 @@ constexpr MessageId kNoMessage = MessageId{-1};
 // items a language file hides.
 const MenuRow kMenuTable[] = {
     {Entry::Menu, "mnuFile", MessageId::MenuFile, nullptr, nullptr, false},
-    {Entry::Item, "mnuFNew", MessageId::MenuNew, nullptr, &MainWindow::New, false},
+    {Entry::Item, "mnuFNew", MessageId::MenuNew, nullptr, &MainWindow::New, false, "Ctrl+N"},
     {Entry::Item, "mnuFOpen", MessageId::MenuOpen, nullptr, &MainWindow::Open, false},
     {Entry::Separator, "mnuFSep1", kNoMessage, nullptr, nullptr, false},
-    {Entry::Item, "mnuFPrint", MessageId::MenuPrint, nullptr, &MainWindow::PrintItem, false},
+    {Entry::Item, "mnuFPrint", MessageId::MenuPrint, nullptr, &MainWindow::PrintItem, false,
+     "Ctrl+P"},
     {Entry::Item, "mnuFPrinters", MessageId::MenuPrinters, nullptr, &MainWindow::PrinterSetupItem,
      false},
+    {Entry::Item, "mnuFPrintPreview", MessageId::MenuPrintPreview, nullptr,
+     &MainWindow::PrintPreviewItem, false, nullptr, nullptr, kAdded},
+    {Entry::Separator, "mnuFSepView", kNoMessage, nullptr, nullptr, false, nullptr, nullptr,
+     kAdded},
+    {Entry::Item, "mnuFSaveViewAs", MessageId::MenuSaveViewAs, nullptr, &MainWindow::SaveViewAsItem,
+     false, nullptr, nullptr, kAdded},
+    {Entry::Submenu, "mnuFExport", MessageId::MenuExport, nullptr, nullptr, false, nullptr, nullptr,
+     kAdded},
+    // The formats' names are not translated.
+    {Entry::Item, "mnuFExportDxf", kNoMessage, "&DXF...", &MainWindow::ExportDxfItem, false,
+     nullptr, nullptr, kAdded},
+    {Entry::Item, "mnuFExportSvg", kNoMessage, "&SVG...", &MainWindow::ExportSvgItem, false,
+     nullptr, nullptr, kAdded},
+    {Entry::EndSubmenu, nullptr, kNoMessage, nullptr, nullptr, false},
+    {Entry::Item, "mnuFCopyPicture", MessageId::MenuCopyPicture, nullptr,
+     &MainWindow::CopyPictureItem, false, "Ctrl+C", nullptr, kAdded},
+    {Entry::Item, "mnuFCaptures", MessageId::MenuCapturesFolder, nullptr,
+     &MainWindow::CapturesFolderItem, false, nullptr, nullptr, kAdded},
+    {Entry::Separator, "mnuFSepReload", kNoMessage, nullptr, nullptr, false, nullptr, nullptr,
+     kAdded},
+    {Entry::Item, "mnuFReload", MessageId::MenuReload, nullptr, &MainWindow::ReloadItem, false,
+     "F5", nullptr, kAdded},
+    {Entry::Item, "mnuFReloadWhenChanged", MessageId::MenuReloadWhenChanged, nullptr,
+     &MainWindow::ReloadWhenChangedItem, true, nullptr, nullptr, kAdded},
     {Entry::RecentFiles, "mnuFRecentSep1", kNoMessage, nullptr, nullptr, false},
     {Entry::Separator, "mnuFSep5", kNoMessage, nullptr, nullptr, false},
-    {Entry::Item, "mnuFExit", MessageId::MenuExit, nullptr, &MainWindow::ExitItem, false},
+    {Entry::Item, "mnuFExit", MessageId::MenuExit, nullptr, &MainWindow::ExitItem, false, "Ctrl+Q"},
 
     {Entry::Menu, "mnuDimension", MessageId::MenuDimension, nullptr, nullptr, false},
     {Entry::Item, "mnuDAnalyse", MessageId::MenuAnalyse, nullptr, &MainWindow::AnalyseItem, false},
+    // Ctrl+O goes through the drawing's keys, so it is shown, not bound.
+    {Entry::Item, "mnuDAnalyseLog", MessageId::MenuAnalyseLog, nullptr, &MainWindow::AnalyseLogItem,
+     true, nullptr, "Ctrl+O", kAdded},
     {Entry::Separator, "mnuSepDimDistance", kNoMessage, nullptr, nullptr, false},
     {Entry::Item, "mnuDDistance", MessageId::MenuDistance, nullptr, &MainWindow::DistanceItem,
      false},
@@ -92,8 +136,18 @@ const MenuRow kMenuTable[] = {
     {Entry::Item, "mnuWAxis", MessageId::MenuAxisVisible, nullptr, &MainWindow::AxisItem, true},
     {Entry::Item, "mnuWEndpoints", MessageId::MenuEndpointsVisible, nullptr,
      &MainWindow::EndpointsItem, true},
+    {Entry::Separator, "mnuWSepViewer", kNoMessage, nullptr, nullptr, false, nullptr, nullptr,
+     kAdded},
+    {Entry::Item, "mnuWLivePan", MessageId::MenuLivePan, nullptr, &MainWindow::LivePanItem, true,
+     nullptr, nullptr, kAdded},
+    {Entry::Item, "mnuWSmoothLines", MessageId::MenuSmoothLines, nullptr,
+     &MainWindow::SmoothLinesItem, true, nullptr, nullptr, kAdded},
 
     {Entry::Menu, "mnuHelp", MessageId::MenuHelp, nullptr, nullptr, false},
+    {Entry::Item, "mnuHManual", MessageId::MenuManual, nullptr, &MainWindow::ManualItem, false,
+     "F1", nullptr, kAdded},
+    {Entry::Separator, "mnuHSepManual", kNoMessage, nullptr, nullptr, false, nullptr, nullptr,
+     kAdded},
     {Entry::Item, "mnuHWeb", kNoMessage, "www.plenmar.example.com...", &MainWindow::HelpWeb, false},
     {Entry::Separator, "mnuHSep1", kNoMessage, nullptr, nullptr, false},
     {Entry::Item, "mnuHSettings", MessageId::MenuSettings, nullptr, &MainWindow::ShowSettings,
@@ -103,8 +157,7 @@ const MenuRow kMenuTable[] = {
 
     {Entry::Popup, "mnuPopup", kNoMessage, nullptr, nullptr, false},
     {Entry::Item, "mnuPopUpCancel", MessageId::MenuEscape, nullptr, &MainWindow::CancelItem, false},
-    {Entry::Item, "mnuPopUpContinue", MessageId::MenuContinue, nullptr, &MainWindow::ContinueItem,
-     false},
+    {Entry::Item, "mnuPopUpContinue", MessageId::MenuContinue, nullptr, nullptr, false},
     {Entry::Item, "mnuPopUpRedraw", MessageId::MenuRedraw, nullptr, &MainWindow::Redraw, false},
     {Entry::Item, "mnuPopupXY", MessageId::ViewXY, nullptr, &MainWindow::ViewXYItem, true},
     {Entry::Item, "mnuPopupISO", MessageId::ViewISO, nullptr, &MainWindow::ViewISOItem, true},
@@ -112,8 +165,24 @@ const MenuRow kMenuTable[] = {
 };
 
 std::string CaptionOf(const MessageTable& m, const MenuRow& row) {
-  return row.caption == kNoMessage ? std::string(row.fixed ? row.fixed : "") : m[row.caption];
+  std::string caption =
+      row.caption == kNoMessage ? std::string(row.fixed ? row.fixed : "") : m[row.caption];
+  if (row.shownKey != nullptr) caption += std::string("\t") + row.shownKey;
+  return caption;
 }
+
+// The key table's commands as the menus name them.
+struct KeyText {
+  const char* action;
+  ShortcutCommand command;
+};
+constexpr KeyText kKeyTexts[] = {
+    {"mnuWZoomFit", ShortcutCommand::Fit},         {"mnuWZoomHalf", ShortcutCommand::Half},
+    {"mnuWZoomDouble", ShortcutCommand::Double},   {"mnuWZoomLast", ShortcutCommand::Last},
+    {"mnuWZoomWindow", ShortcutCommand::Window},   {"mnuWRedraw", ShortcutCommand::Redraw},
+    {"mnuWRotate", ShortcutCommand::Rotate},       {"mnuWAxis", ShortcutCommand::Axis},
+    {"mnuWEndpoints", ShortcutCommand::Endpoints},
+};
 
 }  // namespace
 
@@ -124,6 +193,8 @@ void MainWindow::BuildMenus() {
   bool inPopup = false;
   for (const MenuRow& row : kMenuTable) {
     const std::string name = row.name ? row.name : "";
+    // The pop-up's items are not part of the menu bar's design order.
+    const bool design = !inPopup && row.place == Place::Design;
     switch (row.entry) {
       case Entry::Menu:
         top = current = menuBar()->addMenu(FromCodePage(CaptionOf(m, row)));
@@ -135,7 +206,7 @@ void MainWindow::BuildMenus() {
         current = top->addMenu(FromCodePage(CaptionOf(m, row)));
         current->setObjectName(QString::fromStdString(name));
         menus_[name] = current;
-        designOrder_.emplace_back(name, current->menuAction());
+        if (design) designOrder_.emplace_back(name, current->menuAction());
         break;
       case Entry::EndSubmenu:
         current = top;
@@ -147,29 +218,25 @@ void MainWindow::BuildMenus() {
         inPopup = true;
         break;
       case Entry::Separator:
-        AddSeparator(current, name);
+        Register(name, current->addSeparator(), design);
         break;
       case Entry::RecentFiles:
-        AddSeparator(current, name);
+        Register(name, current->addSeparator(), design);
         action(name)->setVisible(false);
         for (int i = 0; i < 4; ++i) {
-          QAction* a = AddAction(current, "mnuFRecentFile" + std::to_string(i), "");
+          QAction* a = current->addAction(QString());
+          Register("mnuFRecentFile" + std::to_string(i), a, true);
           a->setVisible(false);
           connect(a, &QAction::triggered, this, [this, i] { OpenRecent(i); });
         }
         break;
       case Entry::Item: {
-        QAction* a = nullptr;
-        if (inPopup) {
-          // The pop-up's items are not part of the menu bar's design order.
-          a = current->addAction(FromCodePage(CaptionOf(m, row)));
-          a->setObjectName(QString::fromStdString(name));
-          actions_[name] = a;
-        } else {
-          a = AddAction(current, name, CaptionOf(m, row));
-        }
+        QAction* a = current->addAction(FromCodePage(CaptionOf(m, row)));
+        Register(name, a, design);
         a->setCheckable(row.checkable);
-        connect(a, &QAction::triggered, this, row.handler);
+        if (row.shortcut != nullptr) a->setShortcut(QKeySequence(QString(row.shortcut)));
+        if (row.place == Place::Added) addAction(a);
+        if (row.handler != nullptr) connect(a, &QAction::triggered, this, row.handler);
         break;
       }
     }
@@ -183,12 +250,21 @@ void MainWindow::RecaptionMenus() {
   for (const MenuRow& row : kMenuTable) {
     if (row.caption == kNoMessage || row.name == nullptr) continue;
     if (row.entry == Entry::Menu || row.entry == Entry::Submenu) {
-      if (QMenu* mm = menu(row.name)) mm->setTitle(FromCodePage(m[row.caption]));
+      if (QMenu* mm = menu(row.name)) mm->setTitle(FromCodePage(CaptionOf(m, row)));
     } else if (QAction* a = action(row.name)) {
-      a->setText(FromCodePage(m[row.caption]));
+      a->setText(FromCodePage(CaptionOf(m, row)));
     }
   }
-  if (items_ != nullptr) items_->ShowKeyTexts();
+  ShowKeyTexts();
+}
+
+void MainWindow::ShowKeyTexts() {
+  for (const KeyText& k : kKeyTexts) {
+    QAction* a = action(k.action);
+    if (a == nullptr) continue;
+    const QString key = FromCodePage(shortcutKeyText(v_, k.command));
+    a->setText(a->text().section('\t', 0, 0) + (key.isEmpty() ? "" : "\t" + key));
+  }
 }
 
 void MainWindow::PrintItem() {
@@ -270,7 +346,37 @@ void MainWindow::CancelItem() {
   drawing_->update();
 }
 
-void MainWindow::ContinueItem() {}
+void MainWindow::PrintPreviewItem() {
+  printCommands().Preview();
+}
+
+void MainWindow::SaveViewAsItem() {
+  saveView_->SaveViewAs();
+}
+
+void MainWindow::ExportDxfItem() {
+  export_->ExportAs(ExportFormat::Dxf);
+}
+
+void MainWindow::ExportSvgItem() {
+  export_->ExportAs(ExportFormat::Svg);
+}
+
+void MainWindow::CopyPictureItem() {
+  CopyPicture(drawing_->surface(), v_, ui_);
+}
+
+void MainWindow::CapturesFolderItem() {
+  OpenCapturesFolder(v_, ui_);
+}
+
+void MainWindow::ReloadItem() {
+  reload_->Reload();
+}
+
+void MainWindow::ManualItem() {
+  ShowManual(this, v_);
+}
 
 void MainWindow::ViewXYItem() {
   SetNamedView(kViewXY);

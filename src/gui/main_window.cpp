@@ -24,6 +24,7 @@
 #include "app/startup.h"
 #include "app/viewer.h"
 #include "drawing_widget.h"
+#include "export_command.h"
 #include "fonts_dialog.h"
 #include "interact/cancel_command.h"
 #include "interact/centre_tool.h"
@@ -32,15 +33,17 @@
 #include "layers_dialog.h"
 #include "platform/helper_maths.h"
 #include "print/print_menu.h"
+#include "reload_command.h"
+#include "save_view_command.h"
 #include "settings_dialog.h"
 #include "spin_dialog.h"
+#include "text/message_text.h"
 #include "twips.h"
 #include "view/redraw.h"
 #include "view/screen_commands.h"
 #include "view/screen_rotation.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
-#include "viewer_items.h"
 
 namespace plenmar {
 
@@ -79,9 +82,13 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   drawing_->setViewer(&v_);
   drawing_->afterCommand = [this] { UpdateChecks(); };
 
+  saveView_ = new SaveViewCommand(*this, v_, ui_);
+  export_ = new ExportCommand(*this, v_, ui_);
+  reload_ = new ReloadCommand(*this, v_);
   BuildMenus();
-  items_ = new ViewerItems(*this, v_, ui_);
-  items_->ShowKeyTexts();
+  ShowKeyTexts();
+  drawing_->surface().setSmooth(v_.options.SmoothLines);
+  UpdateOptionItems();
   BuildButtonBar();
   ui_.setMouseBox(mouseBox_);
   analyse_ = new AnalyseWindow(v_, drawing_, this);
@@ -125,19 +132,10 @@ MainWindow::~MainWindow() {
   ui_.setDrawSurface(nullptr);
 }
 
-QAction* MainWindow::AddAction(QMenu* menu, const std::string& name, const std::string& caption) {
-  QAction* a = menu->addAction(FromCodePage(caption));
+void MainWindow::Register(const std::string& name, QAction* a, bool design) {
   a->setObjectName(QString::fromStdString(name));
   actions_[name] = a;
-  designOrder_.emplace_back(name, a);
-  return a;
-}
-
-void MainWindow::AddSeparator(QMenu* menu, const std::string& name) {
-  QAction* a = menu->addSeparator();
-  a->setObjectName(QString::fromStdString(name));
-  actions_[name] = a;
-  designOrder_.emplace_back(name, a);
+  if (design) designOrder_.emplace_back(name, a);
 }
 
 QAction* MainWindow::action(const std::string& name) const {
@@ -318,7 +316,7 @@ void MainWindow::UpdateChecks() {
   optISO_->setAutoExclusive(true);
   action("mnuPopupXY")->setChecked(b == ViewButtons::XY);
   action("mnuPopupISO")->setChecked(b == ViewButtons::ISO);
-  if (items_ != nullptr) items_->Update();
+  UpdateOptionItems();
 }
 
 void MainWindow::SetBackColour(bool white) {
@@ -361,7 +359,7 @@ void MainWindow::MoveBar() {
 void MainWindow::AfterRead() {
   UpdateLayerBox();
   UpdateChecks();
-  items_->DrawingRead();
+  reload_->DrawingRead();
   drawing_->update();
 }
 
@@ -461,11 +459,9 @@ void MainWindow::HelpWeb() {
 }
 
 void MainWindow::ChooseBackground() {
-  // The menu caption without its mnemonic and the dots that say a dialog follows.
-  QString title = FromCodePage(v_.Messages[MessageId::MenuBackground]).remove('&');
-  while (title.endsWith('.')) title.chop(1);
+  const QString title = FromCodePage(TitleOfCaption(v_.Messages[MessageId::MenuBackground]));
   const QColor chosen =
-      QColorDialog::getColor(QColor(ToQRgb(v_.colours.background())), this, title.trimmed());
+      QColorDialog::getColor(QColor(ToQRgb(v_.colours.background())), this, title);
   if (!chosen.isValid()) return;
   const QPalette pal = QApplication::palette();
   backgroundCommand(

@@ -28,7 +28,9 @@ class DrawingWidget;
 class FontsDialog;
 class SpinDialog;
 class LayersDialog;
-class ViewerItems;
+class ExportCommand;
+class ReloadCommand;
+class SaveViewCommand;
 class PrintCommands;
 struct Viewer;
 struct DrawContext;
@@ -61,6 +63,8 @@ class MainWindow : public QMainWindow {
   void LoadRecentFiles();
   void UpdateLayerBox();
   void UpdateChecks();
+  // The option items' check marks, and the watch that follows the drawing's file.
+  void UpdateOptionItems();
   // The window's own back colour, seen round the drawing: white or black.
   void SetBackColour(bool white);
   // Sets the pointer of the button-bar controls: 99 their own picture, 0 the default.
@@ -95,8 +99,9 @@ class MainWindow : public QMainWindow {
   void UpdateCommandAvailability();
   QMenu& popupMenu() { return *popup_; }
   AnalyseWindow& analyseWindow() { return *analyse_; }
-  // Save View As, Reload, the manual and the other items beside the menu table's.
-  ViewerItems& items() { return *items_; }
+  SaveViewCommand& saveViewCommand() { return *saveView_; }
+  ExportCommand& exportCommand() { return *export_; }
+  ReloadCommand& reloadCommand() { return *reload_; }
 
   // Set when the close request has run; the application then ends.
   bool closing() const { return closing_; }
@@ -113,9 +118,11 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildButtonBar();
   void RecaptionMenus();
+  // The keys shown beside the menu table's items; again after every re-captioning.
+  void ShowKeyTexts();
 
  public:
-  // The items of the menu table (main_menus.cpp) that are more than one call.
+  // The items of the menu table (main_menus.cpp, option_items.cpp) that are more than one call.
   void PrintItem();
   void PrinterSetupItem();
   void ExitItem();
@@ -132,14 +139,25 @@ class MainWindow : public QMainWindow {
   void AxisItem();
   void EndpointsItem();
   void CancelItem();
-  void ContinueItem();
   void ViewXYItem();
   void ViewISOItem();
+  void PrintPreviewItem();
+  void SaveViewAsItem();
+  void ExportDxfItem();
+  void ExportSvgItem();
+  void CopyPictureItem();
+  void CapturesFolderItem();
+  void ReloadItem();
+  void ReloadWhenChangedItem();
+  void AnalyseLogItem();
+  void LivePanItem();
+  void SmoothLinesItem();
+  void ManualItem();
 
  private:
   void ZoomItem(void (*command)(DrawContext&, Surface&));
-  QAction* AddAction(QMenu* menu, const std::string& name, const std::string& caption);
-  void AddSeparator(QMenu* menu, const std::string& name);
+  // Names `a` and keeps it; `design`: in the design order too.
+  void Register(const std::string& name, QAction* a, bool design);
   void AfterRead();
 
   Viewer& v_;
@@ -161,7 +179,9 @@ class MainWindow : public QMainWindow {
   AnalyseWindow* analyse_ = nullptr;
   SpinDialog* spin_ = nullptr;
   FontsDialog* fonts_ = nullptr;
-  ViewerItems* items_ = nullptr;
+  SaveViewCommand* saveView_ = nullptr;
+  ExportCommand* export_ = nullptr;
+  ReloadCommand* reload_ = nullptr;
   QTimer redrawTimer_;
   bool resizeHeld_ = false;  // a new size waits for the work under way to end
   GateFilter* gate_ = nullptr;

@@ -14,10 +14,10 @@
 #include "app/file_reload.h"
 #include "application.h"
 #include "drawing_widget.h"
+#include "export_command.h"
 #include "print/pdf_printer.h"
 #include "print/print_menu.h"
 #include "test_home.h"
-#include "viewer_items.h"
 
 using namespace plenmar;
 
@@ -114,8 +114,8 @@ struct Session : TestHome {
         break;
       }
       case Kind::Export:
-        exported =
-            app.window()->items().Export(out.filePath("d.dxf").toStdString(), ExportFormat::Dxf);
+        exported = app.window()->exportCommand().Export(out.filePath("d.dxf").toStdString(),
+                                                        ExportFormat::Dxf);
         break;
     }
     v().gate.onTurn = nullptr;

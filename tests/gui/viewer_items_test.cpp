@@ -17,10 +17,12 @@
 #include "app/viewer.h"
 #include "application.h"
 #include "drawing_widget.h"
+#include "export_command.h"
 #include "main_window.h"
 #include "platform/atomic_file.h"
+#include "reload_command.h"
+#include "save_view_command.h"
 #include "test_home.h"
-#include "viewer_items.h"
 
 using namespace plenmar;
 
@@ -99,7 +101,7 @@ class ViewerItemsTest : public QObject {
     Session s;
     QVERIFY(s.Start());
     const QImage picture = s.Picture();
-    ViewerItems& items = s.window().items();
+    SaveViewCommand& items = s.window().saveViewCommand();
     for (const char* name : {"view.png", "view.bmp"}) {
       const std::string path = s.path(name).toStdString();
       QVERIFY(items.SaveView(path, *ViewFormatOfPath(path)));
@@ -137,7 +139,8 @@ class ViewerItemsTest : public QObject {
       lines += "LINE,0," + std::to_string(i) + ",0,10," + std::to_string(i) + ",0,12,0\r\n";
     s.Write("Many.GEO", lines);
     QVERIFY(!s.app.Start(s.path("Many.GEO").toStdString()).has_value());
-    ViewerItems& items = s.window().items();
+    ExportCommand& items = s.window().exportCommand();
+    SaveViewCommand& views = s.window().saveViewCommand();
     const std::string dxf = s.path("part.dxf").toStdString();
     QCOMPARE(int(items.Export(dxf, ExportFormat::Dxf).outcome), int(ExportOutcome::Written));
     QFile d(QString::fromStdString(dxf));
@@ -146,7 +149,7 @@ class ViewerItemsTest : public QObject {
     QCOMPARE(s.window().statusPanel().text(), QString::fromStdString(" Exported " + dxf));
     // Save View As, SVG: the same writer, limited to the window's view.
     const std::string svg = s.path("view.svg").toStdString();
-    QVERIFY(items.SaveView(svg, ViewFormat::Svg));
+    QVERIFY(views.SaveView(svg, ViewFormat::Svg));
     QFile g(QString::fromStdString(svg));
     QVERIFY(g.open(QIODevice::ReadOnly));
     QVERIFY(g.readAll().contains("<svg"));
@@ -180,7 +183,7 @@ class ViewerItemsTest : public QObject {
   void aDrawingWrittenAnewIsReadAgainWithTheViewKept() {
     Session s;
     QVERIFY(s.Start());
-    s.window().items().watch().setSettleInterval(50);
+    s.window().reloadCommand().watch().setSettleInterval(50);
     QCOMPARE(s.v().store.ElementCount - 10, 2);
     QTest::keyClick(&s.drawing(), Qt::Key_Left);
     const double originX = s.v().view.cur().originX;
@@ -204,7 +207,7 @@ class ViewerItemsTest : public QObject {
     QCOMPARE(s.v().store.ElementCount - 10, 1);
     s.window().findChild<QAction*>("mnuFReloadWhenChanged")->trigger();
     QVERIFY(!s.v().options.ReloadWhenChanged);
-    QVERIFY(s.window().items().watch().path().empty());
+    QVERIFY(s.window().reloadCommand().watch().path().empty());
   }
 
   // F5 of an unchanged file gives the picture Open gave, the axes included.
@@ -217,6 +220,44 @@ class ViewerItemsTest : public QObject {
     QCOMPARE(Differences(s.Picture(), opened), 0);
     QTest::keyClick(&s.drawing(), Qt::Key_F5);
     QCOMPARE(Differences(s.Picture(), opened), 0);
+  }
+
+  // A language file translates the added items and what they say, as it does the table's.
+  void aLanguageFileTranslatesTheAddedItems() {
+    Session s;
+    s.Write("install/Plenmar.rc",
+            "1156 \"Neu &laden\"\r\n"
+            "1158 \"Analyse-&Protokoll\"\r\n"
+            "1162 \"Neu gelesen: %1\"\r\n");
+    s.Write("install/Plenmar Draft.INI", "[Options]\r\n");
+    QVERIFY(s.Start());
+    QVERIFY(s.v().LanguageFileLoaded);
+    QCOMPARE(s.window().action("mnuFReload")->text(), QString("Neu &laden"));
+    QCOMPARE(s.window().action("mnuDAnalyseLog")->text(), QString("Analyse-&Protokoll\tCtrl+O"));
+    QCOMPARE(s.window().action("mnuFSaveViewAs")->text(), QString("Save View &As..."));
+    QTest::keyClick(&s.drawing(), Qt::Key_F5);
+    QCOMPARE(s.window().statusPanel().text(),
+             QString::fromStdString(" Neu gelesen: " + s.path("Part.GEO").toStdString()));
+  }
+
+  // The added items stand where they stood, outside the design order a language file hides by.
+  void theAddedItemsKeepTheirPlaces() {
+    Session s;
+    QVERIFY(s.Start());
+    QStringList file;
+    for (QAction* a : s.window().menu("mnuFile")->actions())
+      if (!a->objectName().startsWith("mnuFRecentFile"))
+        file << (a->menu() != nullptr ? a->menu()->objectName() : a->objectName());
+    QCOMPARE(file,
+             QStringList({"mnuFNew", "mnuFOpen", "mnuFSep1", "mnuFPrint", "mnuFPrinters",
+                          "mnuFPrintPreview", "mnuFSepView", "mnuFSaveViewAs", "mnuFExport",
+                          "mnuFCopyPicture", "mnuFCaptures", "mnuFSepReload", "mnuFReload",
+                          "mnuFReloadWhenChanged", "mnuFRecentSep1", "mnuFSep5", "mnuFExit"}));
+    QCOMPARE(s.window().action("mnuFCopyPicture")->shortcut(), QKeySequence("Ctrl+C"));
+    QCOMPARE(s.window().action("mnuFReload")->shortcut(), QKeySequence("F5"));
+    QCOMPARE(s.window().action("mnuHManual")->shortcut(), QKeySequence("F1"));
+    QVERIFY(s.window().action("mnuWSmoothLines")->isCheckable());
+    QCOMPARE(s.window().action("mnuWLivePan")->isChecked(), s.v().options.LivePan);
   }
 
   void theManualOpensInAHelpWindow() {

@@ -18,6 +18,7 @@
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
 #include "settings/options.h"
+#include "text/message_text.h"
 #include "text/status_line.h"
 #include "view/drawing_sink.h"
 #include "view/highlights.h"
@@ -108,7 +109,7 @@ bool fileNew(Viewer& v, Surface& s) {
     int error = 0;
     if (!WriteFileReplacing(path, "LAYER    " + v.options.LayerDefault + "\r\n", &error)) {
       // Whatever file stands there is not this layer choice: it is neither read nor removed.
-      v.status.StatusText = WriteFailureText(path, error);
+      v.status.StatusText = WriteFailureText(v.Messages, path, error);
       ShowStatus(v.status, v.ui);
       return true;
     }

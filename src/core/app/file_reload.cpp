@@ -8,6 +8,7 @@
 #include "app/viewer.h"
 #include "interact/cancel_command.h"
 #include "output/export_view.h"
+#include "text/message_text.h"
 #include "text/status_line.h"
 #include "view/drawing_sink.h"
 #include "view/highlights.h"
@@ -42,7 +43,7 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
   if (files.empty()) return ReloadOutcome::NothingOpen;
   for (const std::string& path : files) {
     if (!std::ifstream(path, std::ios::binary)) {
-      Say(v, path + " cannot be read: the drawing shown is kept");
+      Say(v, FillMessage(v.Messages, MessageId::ReloadUnreadable, {path}));
       return ReloadOutcome::Gone;
     }
   }
@@ -102,8 +103,22 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
     v.layers.LayerVisible = visible;
     redrawCommand(v, s);
   }
-  Say(v, "Reloaded " + files.back());
+  Say(v, FillMessage(v.Messages, MessageId::Reloaded, {files.back()}));
   return ReloadOutcome::Reloaded;
+}
+
+FileNewsOutcome followFileNews(Viewer& v, Surface& s, FileNews news, bool dialogOpen) {
+  if (v.files.ShownFiles.size() != 1) return FileNewsOutcome::Ignored;
+  const std::string path = v.files.ShownFiles.front();
+  if (news == FileNews::Gone) {
+    Say(v, FillMessage(v.Messages, MessageId::FileGone, {path}));
+    return FileNewsOutcome::GoneNoted;
+  }
+  if (!v.options.ReloadWhenChanged) return FileNewsOutcome::Ignored;
+  if (dialogOpen || v.gate.Busy()) return FileNewsOutcome::Deferred;
+  if (fileReload(v, s) != ReloadOutcome::Reloaded) return FileNewsOutcome::Unreadable;
+  Say(v, FillMessage(v.Messages, MessageId::ChangedAndReadAgain, {path}));
+  return FileNewsOutcome::Reloaded;
 }
 
 }  // namespace plenmar

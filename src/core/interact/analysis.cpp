@@ -16,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
+#include "text/message_text.h"
 #include "text/number_format.h"
 #include "text/status_line.h"
 #include "view/primitives.h"
@@ -71,7 +72,7 @@ void AppendLog(PointerContext& v, const std::string& text) {
   int error = 0;
   if (AppendToFile(path, text, false, &error)) return;
   v.report.AnalyseLogOn = false;
-  v.status.StatusText = WriteFailureText(path, error) + " - logging is off";
+  v.status.StatusText = WriteFailureText(v.Messages, path, error) + " - logging is off";
   ShowStatus(v.status, v.ui);
 }
 
@@ -269,8 +270,9 @@ void ToggleAnalyseLog(PointerContext& v) {
     const bool written = kept && WriteFileReplacing(path, "\r\n", &error);
     r.AnalyseLogOn = written;
     if (!written)
-      v.status.StatusText =
-          !plainOrMissing ? "Cannot write " + path : WriteFailureText(kept ? path : backup, error);
+      v.status.StatusText = !plainOrMissing
+                                ? "Cannot write " + path
+                                : WriteFailureText(v.Messages, kept ? path : backup, error);
     else if (*kept)
       v.status.StatusText =
           v.Messages[MessageId::AnalyseLogOpened] + " - the last log kept as " + backup;

@@ -150,26 +150,23 @@ void drawWindowKeyUp(PointerContext& v, int, int keyCode, int) {
   int16_t& answer = v.print.DialogAnswer;
   switch (keyCode) {
     case 'J':
-      if (y == 'J') answer = 6;
+      if (y == 'J') answer = kAnswerYes;
       break;
     case 'N':
-      answer = 7;
+      answer = kAnswerNo;
       break;
     case 'O':
-      if (y == 'O') answer = 6;
+      if (y == 'O') answer = kAnswerYes;
       break;
     case 'S':
-      if (y == 'S') answer = 6;
+      if (y == 'S') answer = kAnswerYes;
       break;
     case 'Y':
-      answer = 6;
+      answer = kAnswerYes;
       break;
     default:
-      LookKeys(keyCode);
       break;
   }
 }
-
-void LookKeys(int) {}
 
 }  // namespace plenmar

@@ -27,7 +27,4 @@ enum class ShortcutCommand { Fit, Half, Double, Last, Window, Redraw, Rotate, Ax
 // the letter at the command's place in the translated shortcut list (in the code page).
 std::string shortcutKeyText(const PointerContext& v, ShortcutCommand command);
 
-// The frame's key hook; it has nothing to do.
-void LookKeys(int keyCode);
-
 }  // namespace plenmar

@@ -8,6 +8,7 @@
 
 #include "output/view_formats.h"
 #include "platform/atomic_file.h"
+#include "text/message_text.h"
 #include "text/status_line.h"
 #include "view/draw_context.h"
 
@@ -30,9 +31,10 @@ void Begin(DrawContext& v) {
 // The status line names the file either way: the captures go to a folder the user does not see.
 void End(DrawContext& v, bool written, const std::string& path) {
   const int error = LastWriteError();
-  v.ui.SetStatusCaption(written      ? " Saved " + path
-                        : error != 0 ? " " + WriteFailureText(path, error)
-                                     : " Could not write " + path);
+  const MessageTable& m = v.Messages;
+  v.ui.SetStatusCaption(" " + (written      ? FillMessage(m, MessageId::Saved, {path})
+                               : error != 0 ? WriteFailureText(m, path, error)
+                                            : FillMessage(m, MessageId::CouldNotWrite, {path})));
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.gate.LetEventsIn();
 }

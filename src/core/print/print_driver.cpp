@@ -108,7 +108,7 @@ std::string CutShortText(const PrintContext& v, int printed, int total) {
 PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& platform) {
   if (v.gate.Busy()) return PrintOutcome::Refused;
   if (platform.InstalledPrinters().empty()) {
-    Tell(v, "No printer is installed.");
+    Tell(v, v.Messages[MessageId::NoPrinter]);
     return PrintOutcome::Refused;
   }
   if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;

@@ -18,6 +18,7 @@
 #include "print/printer_base.h"
 #include "print/printer_choice.h"
 #include "qt_ui.h"
+#include "text/message_text.h"
 
 namespace plenmar {
 
@@ -25,7 +26,7 @@ PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
                                        PrintCommands& commands, QWidget* parent)
     : QDialog(parent), v_(viewer), drawing_(drawing), commands_(commands) {
   setObjectName("frmPrintPreview");
-  setWindowTitle("Print Preview");
+  setWindowTitle(FromCodePage(TitleOfCaption(v_.Messages[MessageId::MenuPrintPreview])));
   page_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   page_->setOutputFormat(QPrinter::PdfFormat);  // never sent anywhere: only previewed
   preview_ = new QPrintPreviewWidget(page_.get(), this);
@@ -58,8 +59,9 @@ bool PrintPreviewDialog::Prepare() {
   if (!v_.print.dialog.loaded) PrinterDialogLoad(v_, printers);
   Printer* chosen = printers.Find(CurrentPrinterName(v_, printers));
   if (chosen == nullptr) {
-    v_.ui.ShowMessage("No printer is installed.", "Print Preview", MessageIcon::Exclamation,
-                      MessageButtons::Ok);
+    v_.ui.ShowMessage(v_.Messages[MessageId::NoPrinter],
+                      TitleOfCaption(v_.Messages[MessageId::MenuPrintPreview]),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
   }
   printer_ = chosen;

@@ -22,6 +22,7 @@
 #include "print/printer_choice.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
+#include "text/message_text.h"
 #include "twips.h"
 
 namespace plenmar {
@@ -69,14 +70,15 @@ PrintersDialog::PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surfac
   grid->addWidget(header_, 3, 0, 1, 3);
 
   // What goes on the page; the viewer's own choice beside the printer's.
-  auto* area = new QGroupBox("Print area", this);
+  auto* area = new QGroupBox(FromCodePage(m[MessageId::PrintAreaCaption]), this);
   area->setObjectName("fraPrintArea");
   auto* areaGrid = new QGridLayout(area);
-  areaWindow_ = new QRadioButton("Window", area);
+  // Zoom's "&Window" names the same thing.
+  areaWindow_ = new QRadioButton(FromCodePage(TitleOfCaption(m[MessageId::MenuZoomWindow])), area);
   areaWindow_->setObjectName("optAreaWindow");
-  areaWhole_ = new QRadioButton("Whole drawing", area);
+  areaWhole_ = new QRadioButton(FromCodePage(m[MessageId::PrintAreaWhole]), area);
   areaWhole_->setObjectName("optAreaWhole");
-  areaScale_ = new QRadioButton("Scale 1:", area);
+  areaScale_ = new QRadioButton(FromCodePage(m[MessageId::PrintAreaScale]), area);
   areaScale_->setObjectName("optAreaScale");
   scale_ = new QLineEdit(area);
   scale_->setObjectName("txtScale");

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "app/file_commands.h"
 #include "drawing_fixture.h"
@@ -102,6 +103,67 @@ TEST(Reload, NothingToReadAfterNewOrDuringARedraw) {
   f.ui.answers = {kAnswerOk};
   ASSERT_TRUE(fileNew(f.v, f.surface));
   EXPECT_EQ(fileReload(f.v, f.surface), ReloadOutcome::NothingOpen);
+}
+
+TEST(FollowFileNews, AChangeIsReadAgainAndSaidSo) {
+  ReloadFixture f;
+  test::WriteFile(f.path, "LINE,0,0,0,10,0,0,1,0\r\n");
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Reloaded);
+  EXPECT_EQ(f.Elements(), 1);
+  EXPECT_EQ(f.v.status.StatusText, f.path + " changed on disk and was read again");
+  EXPECT_EQ(f.ui.statusCaption, " " + f.path + " changed on disk and was read again");
+}
+
+TEST(FollowFileNews, WaitsForWorkAndDialogsWithoutReading) {
+  ReloadFixture f;
+  test::WriteFile(f.path, "LINE,0,0,0,10,0,0,1,0\r\n");
+  const std::string said = f.v.status.StatusText;
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, true), FileNewsOutcome::Deferred);
+  for (WorkKind kind : {WorkKind::Redraw, WorkKind::Print, WorkKind::Read}) {
+    const EventGate::Work work(f.v.gate, kind);
+    const EventGate::Turn inItsTurn(f.v.gate, kind);
+    EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Deferred);
+  }
+  EXPECT_EQ(f.Elements(), 2);
+  EXPECT_EQ(f.v.status.StatusText, said);
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Reloaded);
+  EXPECT_EQ(f.Elements(), 1);
+}
+
+TEST(FollowFileNews, IgnoredWhenOffOrForADrawingOfSeveralFiles) {
+  ReloadFixture f;
+  test::WriteFile(f.path, "LINE,0,0,0,10,0,0,1,0\r\n");
+  f.v.options.ReloadWhenChanged = false;
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Ignored);
+  EXPECT_EQ(f.Elements(), 2);
+  f.v.options.ReloadWhenChanged = true;
+  f.v.files.ShownFiles.push_back(f.dir.path("part.kvt"));
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Ignored);
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Gone, false), FileNewsOutcome::Ignored);
+  EXPECT_EQ(f.Elements(), 2);
+}
+
+TEST(FollowFileNews, AFileThatWentIsSaidAndTheDrawingKept) {
+  ReloadFixture f;
+  std::remove(f.path.c_str());
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Gone, false), FileNewsOutcome::GoneNoted);
+  EXPECT_EQ(f.v.status.StatusText, f.path + " is no longer there: the drawing shown is kept");
+  EXPECT_EQ(f.Elements(), 2);
+  // A change seen just before the file went: the reload cannot read it.
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Unreadable);
+  EXPECT_EQ(f.v.status.StatusText, f.path + " cannot be read: the drawing shown is kept");
+  EXPECT_EQ(f.Elements(), 2);
+}
+
+TEST(FollowFileNews, SaysWhatHappenedInTheLanguageFilesWords) {
+  ReloadFixture f;
+  std::istringstream file("1164 \"%1 wurde neu gelesen\"\r\n1165 \"%1 ist weg\"\r\n");
+  f.v.Messages.LoadMessageOverrides(file);
+  test::WriteFile(f.path, "LINE,0,0,0,10,0,0,1,0\r\n");
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Reloaded);
+  EXPECT_EQ(f.v.status.StatusText, f.path + " wurde neu gelesen");
+  EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Gone, false), FileNewsOutcome::GoneNoted);
+  EXPECT_EQ(f.v.status.StatusText, f.path + " ist weg");
 }
 
 TEST(FileStamp, TellsVersionsApartAndAMissingFile) {

@@ -158,12 +158,13 @@ TEST_P(YesNoKeys, ReleasedKeysRecordTheAnswer) {
   EXPECT_EQ(f.v.print.DialogAnswer, c.answer) << c.yes << " " << static_cast<char>(c.key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Letters, YesNoKeys,
-                         ::testing::Values(AnswerCase{"Y", 'Y', 6}, AnswerCase{"Y", 'N', 7},
-                                           AnswerCase{"Y", 'J', 0}, AnswerCase{"J", 'J', 6},
-                                           AnswerCase{"O", 'O', 6}, AnswerCase{"Y", 'O', 0},
-                                           AnswerCase{"S", 'S', 6}, AnswerCase{"J", 'Y', 6},
-                                           AnswerCase{"Y", 'Q', 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Letters, YesNoKeys,
+    ::testing::Values(AnswerCase{"Y", 'Y', kAnswerYes}, AnswerCase{"Y", 'N', kAnswerNo},
+                      AnswerCase{"Y", 'J', 0}, AnswerCase{"J", 'J', kAnswerYes},
+                      AnswerCase{"O", 'O', kAnswerYes}, AnswerCase{"Y", 'O', 0},
+                      AnswerCase{"S", 'S', kAnswerYes}, AnswerCase{"J", 'Y', kAnswerYes},
+                      AnswerCase{"Y", 'Q', 0}));
 
 }  // namespace
 }  // namespace plenmar::test

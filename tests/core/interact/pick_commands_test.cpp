@@ -111,7 +111,7 @@ TEST(Cancel, EndsTheCommandRemovesHighlightsAndStopsLoops) {
   f.Click(-49, -29);
   f.Highlight(f.v.draw.HighlightB, f.b);
   f.v.progress.visible = true;
-  f.v.print.DialogAnswer = 6;
+  f.v.print.DialogAnswer = kAnswerYes;
   f.ui.reportPointer = kCustomPointer;
   cancelCommand(f.v, f.surface);
   EXPECT_EQ(f.v.picking.step, 0);
