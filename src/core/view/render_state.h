@@ -19,8 +19,7 @@ struct RenderState {
 };
 
 // The window's pens, colours and fonts under another view.
-template <typename Window>
-RenderState renderStateUnder(const Window& window, const ViewState& view) {
+inline RenderState renderStateUnder(const RenderState& window, const ViewState& view) {
   return RenderState{view, window.draw, window.colours, window.fonts};
 }
 
