@@ -30,8 +30,6 @@ namespace plenmar {
 
 namespace {
 
-constexpr int kHourglass = 11;
-
 // The extension when the fourth character from the end is ".", else `fallback`.
 std::string ExtensionOf(const std::string& name, const std::string& fallback) {
   if (name.size() >= 4 && name[name.size() - 4] == '.') return name.substr(name.size() - 4);
@@ -186,7 +184,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
   f.PendingOpenPath = f.DialogFileName;
   f.ShownFiles.push_back(f.PendingOpenPath);
   v.gate.RestartClock();
-  v.ui.SetDrawingPointer(kHourglass);
+  v.ui.SetDrawingPointer(kHourglassPointer);
   std::string bare = f.DialogFileName;
   BareFileName(bare);
   f.Caption = std::string(kProgramTitle) + "[" + bare + "]";
@@ -204,7 +202,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
   }
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
   v.view.SavedExtents = v.view.DrawingExtents;
-  RecordOpenedView(v);
+  recordOpenedView(v.view, OpenedView(v));
   v.gate.LetEventsIn();
   if (v.options.RecentFiles && f.onRecentFile) f.onRecentFile(f.PendingOpenPath);
   v.ui.FocusDrawWindow();

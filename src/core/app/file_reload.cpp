@@ -80,22 +80,12 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
     }
   }
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
-  // The view as it was; the extents are the new drawing's.
-  const DrawingExtentsBox extents = v.view.DrawingExtents;
-  v.view = view;
-  v.view.DrawingExtents = extents;
-  v.view.SavedExtents = extents;
+  restoreKeptView(v.view, view);
   // The new version's opening view, which exports lay annotations out in, as Open records it.
   if (v.files.FitAfterLoad) {
-    ViewState shown = v.view;
-    v.view.viewWidth = -1;  // fitted afresh on the export window
-    RecordOpenedView(v);
-    shown.opened = v.view.opened;
-    shown.openedRecorded = true;
-    v.view = shown;
+    recordOpenedView(v.view, OpenedView(v, /*fitAfresh=*/true));
   } else if (fileWindow) {
-    v.view.opened = *fileWindow;
-    v.view.openedRecorded = true;
+    recordOpenedView(v.view, *fileWindow);
   }
   v.draw.AxesVisible = axes;
   // A layer line in the file showed or hid layers while the elements were drawn.

@@ -12,8 +12,8 @@
 namespace plenmar {
 
 void cancelCommand(PointerContext& v, Surface& s) {
-  // While a page prints or a file is exported, the view is theirs: only stop the loop, which
-  // restores the rest.
+  // A print or an export under way is only stopped: its loop ends the work and puts its progress
+  // away, and the window's picks and picture are not its to clear.
   if (v.gate.Doing(WorkKind::Print) || v.gate.Doing(WorkKind::Export)) {
     v.store.AbortFlag = true;
     return;

@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kSlots = 13;
 constexpr double kWorldLimit = 1e15;
-constexpr int kHourglass = 11;
-
 enum class Keyword {
   None,
   Point,
@@ -248,7 +246,7 @@ ReadOutcome GeometryReader::Read(std::string& path) {
   ShowStatus(v_.status, v_.ui);
   v_.cur.CurLayer = v_.layers.ActiveLayer;
   sink_.ReadStarts();
-  v_.ui.SetDrawingPointer(kHourglass);
+  v_.ui.SetDrawingPointer(kHourglassPointer);
 
   bool stopped = false;
   std::string_view raw;

@@ -14,6 +14,9 @@ namespace plenmar {
 struct DrawContext;
 
 struct ExportWalk {
+  ExportWalk() = default;
+  explicit ExportWalk(const ViewState& laidOutIn) : view(laidOutIn) {}
+
   // The view dimensions and pixel-high texts are laid out in (AnnotationView for a file).
   ViewState view;
   // Which layers to take: -1 every one, 0..9 that layer, 10 the layers of 10 and above.
@@ -30,7 +33,7 @@ struct WalkCount {
 
 // Hands every element the redraw would draw, hidden layers included, to `target`, on a white
 // background (a pen of that colour is raised as the window raises it). `measure` measures the
-// texts. The drawing's records are as they were afterwards.
+// texts. The walk paints in a render state of its own: the drawing's records are not touched.
 WalkCount WalkDrawing(DrawContext& v, Surface& measure, const ExportWalk& walk,
                       ExportTarget& target);
 

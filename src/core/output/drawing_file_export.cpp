@@ -64,8 +64,7 @@ double PixelOf(const ViewState& view) {
 
 ExportResult WriteDxf(DrawContext& v, Surface& measure, const std::string& path,
                       const ExportOptions& options) {
-  ExportWalk walk;
-  walk.view = AnnotationView(v);
+  ExportWalk walk{AnnotationView(v)};
   Ticker ticker{options, 2};
   walk.tick = ticker.Fn();
   DxfWriter writer(options.dxfVersion, v.layers, PixelOf(walk.view));
@@ -128,8 +127,7 @@ ViewBox ShownBox(const ViewState& view, int width, int height) {
 ExportResult ExportDrawing(DrawContext& v, Surface& measure, const std::string& path,
                            ExportFormat format, const ExportOptions& options) {
   if (format == ExportFormat::Dxf) return WriteDxf(v, measure, path, options);
-  ExportWalk walk;
-  walk.view = AnnotationView(v);
+  const ExportWalk walk{AnnotationView(v)};
   const ViewState fitted = FittedView(v, measure, walk.view);
   return WriteSvg(v, measure, path, options, walk, kExportWindowWidth, kExportWindowHeight,
                   ShownBox(fitted, kExportWindowWidth, kExportWindowHeight));
@@ -137,8 +135,7 @@ ExportResult ExportDrawing(DrawContext& v, Surface& measure, const std::string& 
 
 ExportResult ExportViewSvg(DrawContext& v, Surface& window, const std::string& path,
                            const ExportOptions& options) {
-  ExportWalk walk;
-  walk.view = v.view;
+  ExportWalk walk{v.view};
   const int width = window.ScaleWidth(), height = window.ScaleHeight();
   walk.view.viewWidth = width;
   walk.view.viewHeight = height;
@@ -151,7 +148,6 @@ ExportResult ExportViewSvg(DrawContext& v, Surface& window, const std::string& p
   }
   walk.view.angleX = 0;
   walk.view.angleY = 0;
-  walk.view.printing = false;
   return WriteSvg(v, window, path, options, walk, width, height,
                   ShownBox(walk.view, width, height));
 }

@@ -1,24 +1,22 @@
 // The opening view that exports lay annotations out in.
 #include "output/export_view.h"
 
-#include "platform/headless_ui.h"
 #include "view/draw_context.h"
 #include "view/view_mapping.h"
 
 namespace plenmar {
 
-void RecordOpenedView(DrawContext& v) {
+WindowView OpenedView(const DrawContext& v, bool fitAfresh) {
   ViewState view = v.view;
-  if (v.files.FitAfterLoad &&
-      (view.viewWidth != kExportWindowWidth || view.viewHeight != kExportWindowHeight)) {
+  if (v.files.FitAfterLoad && (fitAfresh || view.viewWidth != kExportWindowWidth ||
+                               view.viewHeight != kExportWindowHeight)) {
     view.viewWidth = kExportWindowWidth;
     view.viewHeight = kExportWindowHeight;
     DrawingExtentsBox e = view.SavedExtents;
-    HeadlessUi quiet;  // the window's own fit has shown any limit already
-    fitToBox(view, v.store, v.Messages, quiet, e.maxX, e.minX, e.maxY, e.minY);
+    // The window's own fit has shown any limit already.
+    fitToBox(view, v.store, e.maxX, e.minX, e.maxY, e.minY);
   }
-  v.view.opened = view.cur();
-  v.view.openedRecorded = true;
+  return view.cur();
 }
 
 ViewState AnnotationView(const DrawContext& v) {
@@ -28,7 +26,6 @@ ViewState AnnotationView(const DrawContext& v) {
   view.angleY = 0;
   view.viewWidth = kExportWindowWidth;
   view.viewHeight = kExportWindowHeight;
-  view.printing = false;
   return view;
 }
 

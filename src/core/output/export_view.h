@@ -12,9 +12,9 @@ struct DrawContext;
 inline constexpr int kExportWindowWidth = 800;
 inline constexpr int kExportWindowHeight = 600;
 
-// Open calls it once the drawing is read (and fitted): keeps the view it opened with, a fit
-// taken again for an 800x600 window.
-void RecordOpenedView(DrawContext& v);
+// The view the drawing opened with, for Open to keep once the drawing is read (and fitted): a
+// fit taken again for an 800x600 window unless the window is that size or `fitAfresh` is false.
+WindowView OpenedView(const DrawContext& v, bool fitAfresh = false);
 
 // The plan view on an 800x600 window at the recorded scale and origin (the window's own before
 // any drawing was opened).

@@ -10,7 +10,9 @@
 #include "print/printer_choice.h"
 #include "settings/options.h"
 #include "text/status_line.h"
+#include "view/painter.h"
 #include "view/redraw.h"
+#include "view/surface_sink.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
 
@@ -40,11 +42,10 @@ bool WindowHasSize(PrintContext& v, Surface& screen) {
 
 // The pen of a record in the print loop: chains and groups in their colours, without the
 // +1000 of elements that have no colour of their own.
-int PrintPen(const PrintContext& v) {
-  const CurrentElement& cur = v.cur;
+int PrintPen(const CurrentElement& cur, int maximumChains) {
   const int16_t tag = cur.CurKind == kHatch ? int16_t{0} : cur.CurChainTag;
   if (tag == 0) return cur.CurPen;
-  if (tag < 0 && tag >= -v.draw.MaximumChains) return kPenGroup;
+  if (tag < 0 && tag >= -maximumChains) return kPenGroup;
   return kPenChain;
 }
 
@@ -53,17 +54,14 @@ struct Job {
   PrintContext& v;
   Surface& screen;
   Printer& printer;
-  const ViewState savedView;
   const std::string savedFont;
   const std::string device;
   const bool windowShown;
   bool pageStarted = false;
   std::optional<EventGate::Work> running;  // the page's loop, Escape stopping it
 
-  // The window's view as it was, bit for bit (dividing the scale back would drift), at the
-  // window's present size.
-  void RestoreView() {
-    v.view = savedView;
+  // The page had a view of its own: the window's stays as it was, at its present size.
+  void EndLoop() {
     readViewSize(v.view, screen);
     running.reset();
     v.store.AbortFlag = false;
@@ -87,7 +85,7 @@ struct Job {
       printer.SetFontName(savedFont);
       if (!ended) printer.KillDoc();
     }
-    RestoreView();
+    EndLoop();
     if (why.empty()) why = "The page could not be printed.";
     const std::string title = v.Messages[kError] + " - " + device;
     v.ui.ShowMessage(why, title, MessageIcon::None, MessageButtons::Ok);
@@ -140,9 +138,10 @@ namespace {
 
 // "Whole drawing": the view Zoom Fit would give on a window of the page's shape, so the
 // drawing's extents fill the page; the window itself is not redrawn.
-void FitWholeDrawing(PrintContext& v, Surface& screen, const Printer& printer) {
-  computeExtents(v, screen);
-  ViewState& view = v.view;
+void FitWholeDrawing(RenderState& page, PrintContext& v, Surface& screen, const Printer& printer) {
+  CurrentElement cur;
+  computeExtents(page, v, cur, screen);
+  ViewState& view = page.view;
   if (printer.ScaleWidth() > 0 && printer.ScaleHeight() > 0) {
     view.viewHeight = static_cast<int32_t>(std::lround(
         static_cast<double>(view.viewWidth) * printer.ScaleHeight() / printer.ScaleWidth()));
@@ -163,23 +162,25 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
   if (v.gate.Busy()) return PrintOutcome::Refused;
   if (!WindowHasSize(v, screen)) return PrintOutcome::Refused;
   const MessageTable& msg = v.Messages;
-  Job job{v, screen, printer, v.view, printer.FontName(), printer.DeviceName(), windowShown,
-          false, std::nullopt};
+  Job job{v,           screen, printer,     printer.FontName(), printer.DeviceName(),
+          windowShown, false,  std::nullopt};
   v.status.StatusText = msg[kPrintGeometry] + " " + msg[kToThe] + job.device;
   ShowStatus(v.status, v.ui);
 
   LoadPrinterOptions(v.settings, v.options);
-  v.draw.PrintLineWidth = v.options.PrintLineWidth;
-  v.view.printing = true;
+  // The page's render state: the window's, printed.
+  RenderState page = renderStateUnder(v, v.view);
+  page.draw.PrintLineWidth = v.options.PrintLineWidth;
+  page.view.printing = true;
   printer.SetFontName(v.fonts.ScreenFontName);
   const PrintAreaChoice area = v.print.area;
-  if (area.area == PrintArea::WholeDrawing) FitWholeDrawing(v, screen, printer);
+  if (area.area == PrintArea::WholeDrawing) FitWholeDrawing(page, v, screen, printer);
   const bool atScale = area.area == PrintArea::Scale && area.scale > 0;
   const PrintMapping map =
-      atScale ? MapScaleToPage(v.view, printer.ScaleWidth(), printer.ScaleHeight(), heading,
+      atScale ? MapScaleToPage(page.view, printer.ScaleWidth(), printer.ScaleHeight(), heading,
                                TwipsPerUnitAt(area.scale), v.options.PrinterOffsetX,
                                v.options.PrinterOffsetY)
-              : MapWindowToPage(v.view.viewWidth, v.view.viewHeight, printer.ScaleWidth(),
+              : MapWindowToPage(page.view.viewWidth, page.view.viewHeight, printer.ScaleWidth(),
                                 printer.ScaleHeight(), heading, v.options.PrinterFitModifier,
                                 v.options.PrinterOffsetX, v.options.PrinterOffsetY);
 
@@ -199,11 +200,11 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
   if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
 
   if (atScale) {
-    ApplyScaleMapping(v.view, map);
+    ApplyScaleMapping(page.view, map);
   } else {
-    ApplyPrintMapping(v.view, map);
+    ApplyPrintMapping(page.view, map);
   }
-  printer.SetDrawWidth(v.draw.PrintLineWidth);
+  printer.SetDrawWidth(page.draw.PrintLineWidth);
   job.running.emplace(v.gate, WorkKind::Print);
   printer.SetDrawMode(kCopyPen);
   v.ui.SetDrawingPointer(kHourglassPointer);
@@ -212,6 +213,11 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
   v.progress = {0, static_cast<int>(total * 1.1), true};
   v.ui.ShowProgress(v.progress);
   v.store.AbortFlag = false;
+  // Unknown kinds are told; the status line is the print's.
+  const PaintOptions options{v.layers.ActiveLayerColour, &v};
+  SurfaceSink sink(page, printer, options);
+  CurrentElement cur;
+  const StoreContext into{v.store, cur, v.layers, v.Messages, v.ui, v.boxes};
 
   int32_t i = ElementStore::kPlaceholders + 1;
   for (; i <= count; ++i) {
@@ -222,20 +228,19 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
       if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
     }
     if (v.store.AbortFlag) break;
-    LoadElement(v.storeContext(), i);
-    if (LayerHidden(v.layers, v.cur.CurLayer)) continue;
-    int pen = PrintPen(v);
-    drawElement(v, printer, pen);
+    LoadElement(into, i);
+    if (LayerHidden(v.layers, cur.CurLayer)) continue;
+    int pen = PrintPen(cur, v.draw.MaximumChains);
+    paintElement(page, cur, pen, sink, options);
   }
   const bool cutShort = v.store.AbortFlag;
   const int printed = i - ElementStore::kPlaceholders - 1;
 
-  v.view.printing = false;
   printer.SetFontName(job.savedFont);
   if (!printer.Failure().empty()) return job.Fail(printer.Failure(), false);
   if (!printer.EndDoc()) return job.Fail(printer.Failure(), true);
 
-  job.RestoreView();
+  job.EndLoop();
   v.progress.value = v.progress.maximum;
   v.ui.ShowProgress(v.progress);
   job.RedrawWindow();

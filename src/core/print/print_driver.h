@@ -21,7 +21,7 @@ enum class PrintOutcome {
 PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& platform);
 
 // The page alone, on a printer already set up: settings read afresh, heading, the elements in
-// record order, then the window's view restored and redrawn on `screen`.
+// record order in a render state of the page's own, then the window redrawn on `screen`.
 PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading);
 // The same; without `windowShown` (a print from the command line, whose window is never seen)
 // the window is not drawn again after the page.

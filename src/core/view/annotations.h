@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "view/render_state.h"
 
 namespace plenmar {
 
+struct CurrentElement;
 struct DrawContext;
 
 // c6 of an angular dimension holds this marker.
@@ -30,16 +32,19 @@ class DimensionParts {
                     Colour colour) = 0;
 };
 
-// Draws a dimension from the six values c[1..6]; a leader's pen loses its +1000 and a linear
-// dimension moves its text point to the middle, both in the caller's copies.
-void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode);
+// Draws a dimension of `cur` from the six values c[1..6]; a leader's pen loses its +1000 and a
+// linear dimension moves its text point to the middle, both in the caller's copies.
+void drawDimension(RenderState& r, CurrentElement& cur, Surface& s, std::array<double, 7>& c,
+                   int& penCode, const PaintOptions& options);
 // The same layout, its parts handed to `parts`; `s` measures the texts.
-void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode,
-                   DimensionParts& parts);
+void drawDimension(RenderState& r, CurrentElement& cur, Surface& s, std::array<double, 7>& c,
+                   int& penCode, const PaintOptions& options, DimensionParts& parts);
+// The window's: its current element, status line and Distance step.
+void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode);
 
-// Draws a text element's text at (x, y), its height from CurCoord(3).
-void drawText(DrawContext& v, Surface& s, double x, double y, const std::string& text,
-              Colour colour);
+// Draws a text element's text at (x, y) at a height (0: the dimension height).
+void drawText(RenderState& r, Surface& s, double x, double y, double height,
+              const std::string& text, Colour colour);
 
 // No surface shows more characters of a line than it has pixels across and down (each drawn
 // character is at least a pixel wide), so longer texts are drawn and measured only this far.
@@ -62,7 +67,7 @@ bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, doub
                     double& x, double& y);
 
 // A pixel-coordinate line for arrowheads and dimension lines; nothing beyond +-32757.
-void pixelLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2,
+void pixelLine(const RenderState& r, Surface& s, double x1, double y1, double x2, double y2,
                Colour colour);
 
 }  // namespace plenmar

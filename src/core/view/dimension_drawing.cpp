@@ -8,6 +8,7 @@
 #include "view/annotations.h"
 #include "view/draw_context.h"
 #include "view/fonts.h"
+#include "view/line_style.h"
 #include "view/primitives.h"
 #include "view/view_mapping.h"
 
@@ -39,7 +40,7 @@ bool TextPlaceable(double x, double y) {
 
 // Everything a dimension's parts share while it is laid out.
 struct Layout {
-  DrawContext& v;
+  RenderState& r;
   Surface& s;
   DimensionParts& parts;
   Colour colour;
@@ -48,7 +49,7 @@ struct Layout {
 
   TextExtent Measure(const std::string& text) {
     TextExtent e = s.MeasureText(text, font);
-    if (v.view.printing) {
+    if (r.view.printing) {
       e.cx = Round(e.cx * s.TwipsPerPixelX());
       e.cy = Round(e.cy * s.TwipsPerPixelY());
     }
@@ -66,13 +67,13 @@ struct Layout {
 };
 
 void MakeFont(Layout& L, int escapement) {
-  DrawContext& v = L.v;
-  if (v.view.printing) {
-    v.fonts.PrintFont = printerFont(v.fonts, v.view, L.s, v.fonts.DimHeight, escapement);
-    L.font = v.fonts.PrintFont;
+  RenderState& r = L.r;
+  if (r.view.printing) {
+    r.fonts.PrintFont = printerFont(r.fonts, r.view, L.s, r.fonts.DimHeight, escapement);
+    L.font = r.fonts.PrintFont;
   } else {
-    dimensionFont(v.fonts, v.view, v.fonts.DimHeight, -escapement);
-    L.font = v.fonts.DimFont;
+    dimensionFont(r.fonts, r.view, r.fonts.DimHeight, -escapement);
+    L.font = r.fonts.DimFont;
   }
 }
 
@@ -83,21 +84,22 @@ void WriteText(Layout& L, double x, double y, const std::string& text) {
 // The parts drawn with the primitives on the surface.
 class SurfaceParts : public DimensionParts {
  public:
-  SurfaceParts(DrawContext& v, Surface& s) : v_(v), s_(s) {}
+  SurfaceParts(const RenderState& r, Surface& s, const LineStyle& style)
+      : r_(r), s_(s), style_(style) {}
   void WorldLine(double x1, double y1, double x2, double y2, Colour colour) override {
-    drawLine(v_, s_, x1, y1, x2, y2, 0, 0, colour);
+    drawLine(r_, s_, style_, x1, y1, x2, y2, 0, 0, colour);
   }
   void WorldArc(double cx, double cy, double startDeg, double endDeg, double radius,
                 Colour colour) override {
-    drawArc(v_, s_, cx, cy, 0, startDeg, endDeg, radius, colour);
+    drawArc(r_, s_, style_, cx, cy, 0, startDeg, endDeg, radius, colour);
   }
   void PixelLine(double x1, double y1, double x2, double y2, Colour colour) override {
-    pixelLine(v_, s_, x1, y1, x2, y2, colour);
+    pixelLine(r_, s_, x1, y1, x2, y2, colour);
   }
   void Text(double x, double y, const std::string& text, const LogFont& font,
             Colour colour) override {
-    if (!v_.view.printing) {
-      if (!v_.view.BigScreen && (std::fabs(x) > kLimit || std::fabs(y) > kLimit)) return;
+    if (!r_.view.printing) {
+      if (!r_.view.BigScreen && (std::fabs(x) > kLimit || std::fabs(y) > kLimit)) return;
       if (!TextPlaceable(x, y)) return;
       s_.TextOut(Round(x), Round(y), text, font, colour);
       return;
@@ -109,8 +111,9 @@ class SurfaceParts : public DimensionParts {
   }
 
  private:
-  DrawContext& v_;
+  const RenderState& r_;
   Surface& s_;
+  const LineStyle style_;
 };
 
 // Puts the caller's raster mode back however the dimension ends.
@@ -120,33 +123,36 @@ struct ModeRestorer {
   ~ModeRestorer() { s.SetDrawMode(mode); }
 };
 
-void ShowInvalid(DrawContext& v) {
-  // A whole-drawing loop would repeat it for every such dimension.
-  if (v.gate.Doing(WorkKind::Redraw) || v.gate.Doing(WorkKind::Print) ||
-      v.gate.Doing(WorkKind::Export))
-    return;
-  v.status.StatusText = v.Messages[MessageId::PositionNotValid];
-  ShowStatus(v.status, v.ui);
+void Say(const PaintOptions& o, const std::string& text) {
+  o.say->status.StatusText = text;
+  ShowStatus(o.say->status, o.say->ui);
+}
+
+void ShowInvalid(const PaintOptions& o) {
+  if (o.sayInvalidPositions && o.say) Say(o, o.say->Messages[MessageId::PositionNotValid]);
 }
 
 }  // namespace
 
-void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode) {
-  SurfaceParts parts(v, s);
-  drawDimension(v, s, c, penCode, parts);
+void drawDimension(RenderState& r, CurrentElement& cur, Surface& s, std::array<double, 7>& c,
+                   int& penCode, const PaintOptions& options) {
+  SurfaceParts parts(r, s, lineStyleOf(r.draw, cur.CurExtra));
+  drawDimension(r, cur, s, c, penCode, options, parts);
 }
 
-void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode,
-                   DimensionParts& parts) {
-  ViewState& view = v.view;
+void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& penCode) {
+  drawDimension(v, v.cur, s, c, penCode, windowPaint(v));
+}
+
+void drawDimension(RenderState& r, CurrentElement& cur, Surface& s, std::array<double, 7>& c,
+                   int& penCode, const PaintOptions& options, DimensionParts& parts) {
+  ViewState& view = r.view;
   if (view.rotated()) return;
   const double scale = view.window[0].scale;
   if (scale > 2400 && !view.printing) {
-    if (v.picking.step == 2) {
-      v.status.StatusText =
-          v.Messages[MessageId::PositionNotValid] + " - Scale out of range: Try Zoom Half";
-      ShowStatus(v.status, v.ui);
-    }
+    if (options.distanceStep && options.say)
+      Say(options, options.say->Messages[MessageId::PositionNotValid] +
+                       " - Scale out of range: Try Zoom Half");
     return;
   }
   const DrawingExtentsBox savedExtents = view.DrawingExtents;
@@ -158,17 +164,17 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
   }
   if (c[6] == kAngularMarker) form = Form::Angular;
 
-  Layout L{v, s, parts, v.draw.PenColour, 0, LogFont{}};
+  Layout L{r, s, parts, r.draw.PenColour, 0, LogFont{}};
   if (penCode < 24 || penCode >= 100)
-    L.colour = PenCodeColour(v.colours, penCode, v.layers.ActiveLayerColour);
+    L.colour = PenCodeColour(r.colours, penCode, options.activeLayerColour);
   s.SetDrawMode(kCopyPen);
 
   MakeFont(L, 0);
   L.th = L.Measure("R").cy;
-  v.draw.DimensionPlaced = 0;
+  r.draw.DimensionPlaced = 0;
   const double th = L.th;
   const int hh = Round(th / 2);
-  int places = v.fonts.DimPlaces - (form == Form::Angular ? 1 : 0);
+  int places = r.fonts.DimPlaces - (form == Form::Angular ? 1 : 0);
   if (places < 0) places = 0;
 
   const WindowView& w = view.cur();
@@ -179,10 +185,10 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
     const bool horizontal = StrictlyBetween(c[5], c[1], c[3]);
     const bool vertical = StrictlyBetween(c[6], c[2], c[4]);
     if (horizontal == vertical) {
-      ShowInvalid(v);
+      ShowInvalid(options);
       return;
     }
-    v.draw.DimensionPlaced = 1;
+    r.draw.DimensionPlaced = 1;
     double e, length, ax, ay;
     if (horizontal) {
       e = std::nearbyint(hh / scale * Sign(c[6] - c[2]));
@@ -270,8 +276,8 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
     }
     extInPixels = true;
   } else if (form == Form::Leader) {
-    v.draw.DimensionPlaced = 1;
-    const bool radial = v.cur.CurKind == kDimension;
+    r.draw.DimensionPlaced = 1;
+    const bool radial = cur.CurKind == kDimension;
     double sx, sy, g, d = 0;
     if (radial) {
       g = PBANG(c[5] - c[1], c[6] - c[2]);
@@ -284,7 +290,7 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
       const double q = c[3] + std::numbers::pi / 2;
       const LineCoefficients perp =
           lineCoefficients(c[5], c[6], c[5] + std::cos(q), c[6] + std::sin(q));
-      if (!intersectLines(ref, perp, v.draw.MatchTolerance, sx, sy)) sx = c[5], sy = c[6];
+      if (!intersectLines(ref, perp, r.draw.MatchTolerance, sx, sy)) sx = c[5], sy = c[6];
       g = PBANG(c[5] - sx, c[6] - sy);
     }
     parts.WorldLine(sx, sy, c[5], c[6], L.colour);
@@ -305,31 +311,31 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
     WriteText(L, cx - t.cx / 2.0, cy - t.cy / 2.0, text);
     extX = c[5], extY = c[6];
   } else {
-    v.draw.DimensionPlaced = 1;
-    const double r = c[5];
+    r.draw.DimensionPlaced = 1;
+    const double rad = c[5];
     const double X = th / scale / 2;
     const double delta = PBANG(X, X / 4);
     const double turn = Sign(c[3] - c[4]) * 90;
-    L.Arrowhead(c[1] + std::fabs(r) * std::cos(c[3] * kDeg),
-                c[2] + std::fabs(r) * std::sin(c[3] * kDeg), (c[3] - turn) * kDeg, X, delta);
-    L.Arrowhead(c[1] + std::fabs(r) * std::cos(c[4] * kDeg),
-                c[2] + std::fabs(r) * std::sin(c[4] * kDeg), (c[4] + turn) * kDeg, X, delta);
+    L.Arrowhead(c[1] + std::fabs(rad) * std::cos(c[3] * kDeg),
+                c[2] + std::fabs(rad) * std::sin(c[3] * kDeg), (c[3] - turn) * kDeg, X, delta);
+    L.Arrowhead(c[1] + std::fabs(rad) * std::cos(c[4] * kDeg),
+                c[2] + std::fabs(rad) * std::sin(c[4] * kDeg), (c[4] + turn) * kDeg, X, delta);
     const std::string text = " A" + formatDimValue(places, std::fabs(c[4] - c[3])) + "\xB0 ";
     const double mid = c[3] + (c[4] - c[3]) / 2;
     const TextExtent t = L.Measure(text);
-    const double dt = PBRADTODEG(PBANG(r, t.cx / scale / 2));
+    const double dt = PBRADTODEG(PBANG(rad, t.cx / scale / 2));
     if (std::fabs(c[4] - c[3]) > 2 * dt) {
-      parts.WorldArc(c[1], c[2], c[3], mid - dt, r, L.colour);
-      parts.WorldArc(c[1], c[2], mid + dt, c[4], r, L.colour);
+      parts.WorldArc(c[1], c[2], c[3], mid - dt, rad, L.colour);
+      parts.WorldArc(c[1], c[2], mid + dt, c[4], rad, L.colour);
     }
-    const double mx = c[1] + std::fabs(r) * std::cos(mid * kDeg);
-    const double my = c[2] + std::fabs(r) * std::sin(mid * kDeg);
+    const double mx = c[1] + std::fabs(rad) * std::cos(mid * kDeg);
+    const double my = c[2] + std::fabs(rad) * std::sin(mid * kDeg);
     const double px = w.originX + mx * scale, py = w.originY - my * scale;
     WriteText(L, px - t.cx / 2.0, py - t.cy / 2.0, text);
     extX = mx, extY = my;
   }
 
-  v.cur.CurExtra = 0;
+  cur.CurExtra = 0;
   view.DrawingExtents = savedExtents;
   if (extInPixels) {
     const double sc = w.scale == 0 ? 0.001 : w.scale;
@@ -341,7 +347,7 @@ void drawDimension(DrawContext& v, Surface& s, std::array<double, 7>& c, int& pe
   ext.minX = std::min(ext.minX, extX);
   ext.maxY = std::max(ext.maxY, extY);
   ext.minY = std::min(ext.minY, extY);
-  if (view.printing) s.SetDrawWidth(v.draw.PrintLineWidth);
+  if (view.printing) s.SetDrawWidth(r.draw.PrintLineWidth);
 }
 
 }  // namespace plenmar

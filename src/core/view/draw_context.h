@@ -10,6 +10,7 @@
 #include "view/draw_state.h"
 #include "view/fonts.h"
 #include "view/pointer_state.h"
+#include "view/render_state.h"
 #include "view/view_state.h"
 
 namespace plenmar {
@@ -20,16 +21,19 @@ struct AxisLetters {
   std::array<std::pair<std::string, std::string>, 4> planes;
 };
 
-struct DrawContext : ModelContext {
+// The view, pens, colours and fonts are the window's render state.
+struct DrawContext : ModelContext, RenderState {
   using ModelContext::ModelContext;
 
-  ViewState view;
-  DrawState draw;
-  ColourTable colours;
-  FontState fonts;
   PointerState pointer;
   PickState picking;
   AxisLetters axes;
 };
+
+// How the window paints: in its active layer's colour, telling its status line (except while
+// a whole-drawing pass runs, whose line it is) and minding Distance's step.
+inline PaintOptions windowPaint(DrawContext& v) {
+  return {v.layers.ActiveLayerColour, &v, !v.gate.Doing(WorkKind::Redraw), v.picking.step == 2};
+}
 
 }  // namespace plenmar

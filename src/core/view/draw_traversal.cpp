@@ -14,16 +14,16 @@ int16_t ChainTagOf(const CurrentElement& cur) {
 
 }  // namespace
 
-void forEachDrawnElement(DrawContext& v, bool withHidden,
+void forEachDrawnElement(DrawContext& v, CurrentElement& cur, bool withHidden, bool heedsAbort,
                          const std::function<bool(int32_t record, int penCode)>& draw) {
   ElementStore& st = v.store;
-  CurrentElement& cur = v.cur;
+  const StoreContext into{st, cur, v.layers, v.Messages, v.ui, v.boxes};
+  auto stopped = [&] { return heedsAbort && st.AbortFlag; };
   auto hidden = [&] { return !withHidden && LayerHidden(v.layers, cur.CurLayer); };
   bool go = true;
   int32_t firstChain = 0, lastChain = 0, firstNote = 0, lastNote = 0;
-  for (int32_t i = ElementStore::kPlaceholders + 1; go && i <= st.ElementCount && !st.AbortFlag;
-       ++i) {
-    LoadElement(v.storeContext(), i);
+  for (int32_t i = ElementStore::kPlaceholders + 1; go && i <= st.ElementCount && !stopped(); ++i) {
+    LoadElement(into, i);
     const int kind = cur.CurKind;
     if (kind > 4) {
       if (firstNote == 0) firstNote = i;
@@ -38,8 +38,8 @@ void forEachDrawnElement(DrawContext& v, bool withHidden,
     go = draw(i, cur.CurPen);
   }
 
-  for (int32_t i = firstChain; go && firstChain > 0 && i <= lastChain && !st.AbortFlag; ++i) {
-    LoadElement(v.storeContext(), i);
+  for (int32_t i = firstChain; go && firstChain > 0 && i <= lastChain && !stopped(); ++i) {
+    LoadElement(into, i);
     const int16_t tag = ChainTagOf(cur);
     if (cur.CurKind < 0 || hidden() || tag == 0) continue;
     const int offset = cur.CurPen < kLeaderPenOffset ? 0 : kLeaderPenOffset;
@@ -47,8 +47,8 @@ void forEachDrawnElement(DrawContext& v, bool withHidden,
     go = draw(i, (group ? kPenGroup : kPenChain) + offset);
   }
 
-  for (int32_t i = firstNote; go && firstNote > 0 && i <= lastNote && !st.AbortFlag; ++i) {
-    LoadElement(v.storeContext(), i);
+  for (int32_t i = firstNote; go && firstNote > 0 && i <= lastNote && !stopped(); ++i) {
+    LoadElement(into, i);
     if (cur.CurKind < 5 || cur.CurKind == kHatch || hidden()) continue;
     const int16_t tag = ChainTagOf(cur);
     const int offset = cur.CurPen < kLeaderPenOffset ? 0 : kLeaderPenOffset;

@@ -7,12 +7,13 @@
 
 namespace plenmar {
 
+struct CurrentElement;
 struct DrawContext;
 
-// Loads each element the redraw draws into the current element and calls `draw` with its pen
-// code, in the redraw's passes; `withHidden` takes hidden layers too. Stops when `draw` returns
-// false or AbortFlag is set.
-void forEachDrawnElement(DrawContext& v, bool withHidden,
+// Loads each element the redraw draws into `cur` and calls `draw` with its pen code, in the
+// redraw's passes; `withHidden` takes hidden layers too. Stops when `draw` returns false, or
+// when AbortFlag is set if `heedsAbort`.
+void forEachDrawnElement(DrawContext& v, CurrentElement& cur, bool withHidden, bool heedsAbort,
                          const std::function<bool(int32_t record, int penCode)>& draw);
 
 }  // namespace plenmar

@@ -1,142 +1,111 @@
-// The per-element dispatcher: pen colour, line style and the routine for each kind.
+// The per-element dispatcher: pen colour, line style and the primitives of each kind.
 #include <cmath>
 #include <string>
 
 #include "platform/helper_maths.h"
-#include "view/annotations.h"
 #include "view/draw_context.h"
-#include "view/primitives.h"
+#include "view/line_style.h"
+#include "view/painter.h"
 #include "view/redraw.h"
+#include "view/surface_sink.h"
 #include "view/view_mapping.h"
 
 namespace plenmar {
 
 namespace {
 
-constexpr char kTextCut = '\xAC';  // the character with code 172
+constexpr char kTextCut = '\xAC';  // a text is drawn only up to this character
 constexpr int16_t kBackgroundBandTag = 32765;
 
-void ApplyLineStyle(DrawContext& v, Surface& s) {
-  if (!v.draw.LineStyle) return;
-  const double extra = v.cur.CurExtra;
-  const bool printing = v.view.printing;
-  const int normal = printing ? v.draw.PrintLineWidth : 1;
-  if (extra == kStyleDotted) {
-    s.SetDrawStyle(DrawStyle::Dot);
-    s.SetDrawWidth(1);
-  } else if (extra == kStyleDashDot) {
-    s.SetDrawStyle(DrawStyle::DashDot);
-    s.SetDrawWidth(1);
-  } else if (extra == kStyleThick) {
-    s.SetDrawStyle(DrawStyle::Solid);
-    s.SetDrawWidth(printing ? 3 * v.draw.PrintLineWidth : 3);
-  } else {
-    // Back to the plain width too, or a thick element would thicken every later one.
-    s.SetDrawStyle(DrawStyle::Solid);
-    s.SetDrawWidth(normal);
-  }
-}
-
-int BandWidth(DrawContext& v, Surface& s, double halfWidth) {
-  double width = std::nearbyint(halfWidth * 2 * v.view.cur().scale);
-  if (!(width >= 1)) width = 1;
-  if (v.view.printing)
-    width = std::nearbyint(width / ((s.TwipsPerPixelX() + s.TwipsPerPixelY()) / 2));
-  if (width > 32767) width = 32767;
-  return static_cast<int>(width);
-}
-
-void HandOutline(DrawContext& v, Surface& s, const std::array<double, 7>& c, double r, double z,
+void HandOutline(PaintSink& sink, const std::array<double, 7>& c, double r, double z,
                  Colour colour) {
   const double phi = PBRADTODEG(PBANG(c[4] - c[1], c[5] - c[2]));
   const double ar = std::fabs(r);
-  Colour col = colour;
   if (r != 0) {
-    drawArc(v, s, c[1], c[2], z, phi - 90, phi + 90, -ar, col);
-    col = colour;
-    drawArc(v, s, c[4], c[5], z, phi + 90, phi - 90, -ar, col);
+    sink.Arc(c[1], c[2], z, phi - 90, phi + 90, -ar, colour);
+    sink.Arc(c[4], c[5], z, phi + 90, phi - 90, -ar, colour);
   }
   for (double side : {phi - 90, phi + 90}) {
     const double ox = ar * std::cos(PBDEGTORAD(side)), oy = ar * std::sin(PBDEGTORAD(side));
-    col = colour;
-    drawLine(v, s, c[1] + ox, c[2] + oy, c[4] + ox, c[5] + oy, z, z, col);
+    sink.Line(c[1] + ox, c[2] + oy, z, c[4] + ox, c[5] + oy, z, colour);
   }
 }
 
-void DrawHand(DrawContext& v, Surface& s) {
-  const std::array<double, 7> c = v.cur.CurCoord;
-  const bool endpoints = v.draw.EndpointsVisible;
-  v.draw.EndpointsVisible = false;
-  const double r = v.cur.CurChainTag > 0 ? std::fabs(c[6]) : c[6];
+void Hand(RenderState& rs, CurrentElement& cur, PaintSink& sink) {
+  const std::array<double, 7> c = cur.CurCoord;
+  const bool endpoints = rs.draw.EndpointsVisible;
+  rs.draw.EndpointsVisible = false;
+  const double r = cur.CurChainTag > 0 ? std::fabs(c[6]) : c[6];
   const double z = c[3];
-  if (v.view.angleY != 0 || r < 0 || v.draw.OpenTool) {
-    if (v.draw.ShowOutline) HandOutline(v, s, c, r, z, v.draw.PenColour);
+  if (rs.view.angleY != 0 || r < 0 || rs.draw.OpenTool) {
+    if (rs.draw.ShowOutline) HandOutline(sink, c, r, z, rs.draw.PenColour);
   } else {
-    s.SetDrawWidth(BandWidth(v, s, r));
-    Colour colour = v.draw.PenColour;
-    if (v.cur.CurChainTag == kBackgroundBandTag) {
-      v.cur.CurChainTag = 0;
-      colour = v.colours.background();
+    Colour colour = rs.draw.PenColour;
+    if (cur.CurChainTag == kBackgroundBandTag) {
+      cur.CurChainTag = 0;
+      colour = rs.colours.background();
     }
-    drawLine(v, s, c[1], c[2], c[4], c[5], z, z, colour);
-    s.SetDrawWidth(v.view.printing ? v.draw.PrintLineWidth : 1);
-    if (v.draw.ShowOutline) HandOutline(v, s, c, r, z, 0);
+    sink.Band(c[1], c[2], c[4], c[5], z, r, colour);
+    if (rs.draw.ShowOutline) HandOutline(sink, c, r, z, 0);
     if (c[6] > 0 && endpoints) {
-      Colour back = v.colours.background();
-      pointMarker(v, s, c[1], c[2], z, back);
-      back = v.colours.background();
-      pointMarker(v, s, c[4], c[5], z, back);
+      sink.Point(c[1], c[2], z, rs.colours.background());
+      sink.Point(c[4], c[5], z, rs.colours.background());
     }
   }
-  v.draw.EndpointsVisible = endpoints;
+  rs.draw.EndpointsVisible = endpoints;
 }
 
-void HandArcOutline(DrawContext& v, Surface& s, const std::array<double, 7>& c, Colour colour) {
+void HandArcOutline(PaintSink& sink, const std::array<double, 7>& c, Colour colour) {
   const double z = 0;
   const double a = c[5], b = c[6], half = c[3], r = c[4];
-  Colour col = colour;
   if (half != 0) {
     const double ax = c[1] + std::cos(PBDEGTORAD(a)) * std::fabs(r);
     const double ay = c[2] + std::sin(PBDEGTORAD(a)) * std::fabs(r);
     if (r > 0) {
-      drawArc(v, s, ax, ay, z, a + 180, a, half, col);
+      sink.Arc(ax, ay, z, a + 180, a, half, colour);
     } else {
-      drawArc(v, s, ax, ay, z, a, a + 180, half, col);
+      sink.Arc(ax, ay, z, a, a + 180, half, colour);
     }
     const double bx = c[1] + std::cos(PBDEGTORAD(b)) * std::fabs(r);
     const double by = c[2] + std::sin(PBDEGTORAD(b)) * std::fabs(r);
-    col = colour;
     if (r > 0) {
-      drawArc(v, s, bx, by, z, b, b + 180, half, col);
+      sink.Arc(bx, by, z, b, b + 180, half, colour);
     } else {
-      drawArc(v, s, bx, by, z, b + 180, b, half, col);
+      sink.Arc(bx, by, z, b + 180, b, half, colour);
     }
   }
   auto sign = [](double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); };
   for (double edge : {r + half, r - half}) {
     if (sign(edge) != sign(r)) continue;
-    col = colour;
-    drawArc(v, s, c[1], c[2], z, a, b, edge, col);
+    sink.Arc(c[1], c[2], z, a, b, edge, colour);
   }
 }
 
-void DrawHandArc(DrawContext& v, Surface& s) {
-  const std::array<double, 7> c = v.cur.CurCoord;
-  const bool endpoints = v.draw.EndpointsVisible;
-  v.draw.EndpointsVisible = false;
-  if (v.view.angleY != 0 || v.draw.OpenTool) {
-    if (v.draw.ShowOutline) HandArcOutline(v, s, c, v.draw.PenColour);
+void HandArc(RenderState& rs, const CurrentElement& cur, PaintSink& sink) {
+  const std::array<double, 7> c = cur.CurCoord;
+  const bool endpoints = rs.draw.EndpointsVisible;
+  rs.draw.EndpointsVisible = false;
+  if (rs.view.angleY != 0 || rs.draw.OpenTool) {
+    if (rs.draw.ShowOutline) HandArcOutline(sink, c, rs.draw.PenColour);
   } else {
-    s.SetDrawWidth(BandWidth(v, s, c[3]));
-    Colour colour = v.draw.PenColour;
-    if (c[4] != 0) drawArc(v, s, c[1], c[2], 0, c[5], c[6], c[4], colour);
-    s.SetDrawWidth(v.view.printing ? v.draw.PrintLineWidth : 1);
-    if (v.draw.ShowOutline) HandArcOutline(v, s, c, 0);
+    sink.BandArc(c[1], c[2], c[5], c[6], c[4], c[3], rs.draw.PenColour);
+    if (rs.draw.ShowOutline) HandArcOutline(sink, c, 0);
   }
-  v.draw.EndpointsVisible = endpoints;
+  rs.draw.EndpointsVisible = endpoints;
 }
 
-void ReportUnknownKind(DrawContext& v, int kind) {
+void Text(const RenderState& rs, const CurrentElement& cur, PaintSink& sink, Colour colour) {
+  const auto& c = cur.CurCoord;
+  const size_t cut = cur.CurText.find(kTextCut);
+  if (cut == std::string::npos) {
+    sink.Text(c[1], c[2], c[3], cur.CurText, rs.fonts.ScaleDimensions, colour);
+  } else {
+    // A cut text is a dimension's: sized in drawing units as dimensions are.
+    sink.Text(c[1], c[2], c[3], cur.CurText.substr(0, cut), true, colour);
+  }
+}
+
+void ReportUnknownKind(ModelContext& v, int kind) {
   // One box per pass for each unknown kind: a file of bad kinds is one fault, not many.
   const std::string number = (kind >= 0 ? " " : "") + std::to_string(kind);
   const std::string text =
@@ -149,75 +118,67 @@ void ReportUnknownKind(DrawContext& v, int kind) {
 
 }  // namespace
 
-Colour penColour(DrawContext& v, int& code) {
-  Colour colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
-  for (int guard = 0; colour == v.colours.background() && guard < 64; ++guard) {
+Colour penColour(const RenderState& r, int activeLayerColour, int& code) {
+  Colour colour = PenCodeColour(r.colours, code, activeLayerColour);
+  for (int guard = 0; colour == r.colours.background() && guard < 64; ++guard) {
     ++code;
     if (code > 18) code = 0;
-    colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
+    colour = PenCodeColour(r.colours, code, activeLayerColour);
   }
-  if (v.view.printing && code == 15) {
+  if (r.view.printing && code == 15) {
     code = 0;
-    colour = PenCodeColour(v.colours, code, v.layers.ActiveLayerColour);
+    colour = PenCodeColour(r.colours, code, activeLayerColour);
   }
   return colour;
 }
 
-void drawElement(DrawContext& v, Surface& s, int& penCode) {
-  CurrentElement& cur = v.cur;
-  if (LayerHidden(v.layers, cur.CurLayer)) return;
-  v.draw.PenColour = penColour(v, penCode);
-  ApplyLineStyle(v, s);
+void paintElement(RenderState& rs, CurrentElement& cur, int& penCode, PaintSink& sink,
+                  const PaintOptions& options) {
+  rs.draw.PenColour = penColour(rs, options.activeLayerColour, penCode);
+  sink.Style(lineStyleOf(rs.draw, cur.CurExtra));
   const auto& c = cur.CurCoord;
-  Colour colour = v.draw.PenColour;
+  const Colour colour = rs.draw.PenColour;
   switch (cur.CurKind) {
     case kPoint:
     case kDimPoint:
-      pointMarker(v, s, c[1], c[2], c[3], colour);
+      sink.Point(c[1], c[2], c[3], colour);
       break;
     case kLine:
-      drawLine(v, s, c[1], c[2], c[4], c[5], c[3], c[6], colour);
+      sink.Line(c[1], c[2], c[3], c[4], c[5], c[6], colour);
       break;
     case kArc:
-      drawArc(v, s, c[1], c[2], c[3], c[5], c[6], c[4], colour);
+      sink.Arc(c[1], c[2], c[3], c[5], c[6], c[4], colour);
       break;
     case kHand:
-      DrawHand(v, s);
+      Hand(rs, cur, sink);
       break;
     case kHandArc:
-      DrawHandArc(v, s);
+      HandArc(rs, cur, sink);
       break;
     case kDimension:
     case kDimension6:
-      s.SetDrawWidth(1);
-      drawDimension(v, s, cur.CurCoord, penCode);
-      if (v.view.printing) s.SetDrawWidth(v.draw.PrintLineWidth);
+      sink.Dimension(cur, cur.CurCoord, penCode);
       break;
     case kHatch:
-      if (v.view.printing) s.SetDrawWidth(1);
-      drawLine(v, s, c[1], c[2], c[4], c[5], c[3], c[6], colour);
-      if (v.view.printing) s.SetDrawWidth(v.draw.PrintLineWidth);
+      sink.HatchLine(c[1], c[2], c[3], c[4], c[5], c[6], colour);
       break;
-    case kText: {
-      if (v.view.rotated()) break;
-      const size_t cut = cur.CurText.find(kTextCut);
-      if (cut == std::string::npos) {
-        drawText(v, s, c[1], c[2], cur.CurText, colour);
-      } else {
-        const bool scaled = v.fonts.ScaleDimensions;
-        v.fonts.ScaleDimensions = true;
-        drawText(v, s, c[1], c[2], cur.CurText.substr(0, cut), colour);
-        v.fonts.ScaleDimensions = scaled;
-      }
+    case kText:
+      if (!rs.view.rotated()) Text(rs, cur, sink, colour);
       break;
-    }
     default:
       if (cur.CurKind == kPlaceholder || cur.CurKind == kZeroRadiusArc ||
           (cur.CurKind <= -10 && cur.CurKind >= -18))
         break;
-      ReportUnknownKind(v, cur.CurKind);
+      if (options.say) ReportUnknownKind(*options.say, cur.CurKind);
       break;
   }
+}
+
+void drawElement(DrawContext& v, Surface& s, int& penCode) {
+  if (LayerHidden(v.layers, v.cur.CurLayer)) return;
+  const PaintOptions options = windowPaint(v);
+  SurfaceSink sink(v, s, options);
+  paintElement(v, v.cur, penCode, sink, options);
 }
 
 void drawHighlighted(DrawContext& v, Surface& s) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/element_store.h"
 #include "platform/helper_maths.h"
 #include "view/draw_context.h"
 #include "view/view_mapping.h"
@@ -12,23 +13,19 @@ namespace plenmar {
 
 namespace {
 
-bool MonochromePrinter(const DrawContext& v, const Surface& s) {
-  return v.view.printing && s.IsPrinter() && s.ColorMode() < 2;
-}
-
-bool ThickStyle(const DrawContext& v) {
-  return v.draw.LineStyle && v.cur.CurExtra < -99999;
+bool MonochromePrinter(const RenderState& r, const Surface& s) {
+  return r.view.printing && s.IsPrinter() && s.ColorMode() < 2;
 }
 
 // An end dot at (x, y): wider than the line, in its colour.
-void EndDot(DrawContext& v, Surface& s, int x, int y, Colour colour) {
+void EndDot(const RenderState& r, Surface& s, const LineStyle& style, int x, int y, Colour colour) {
   const int before = s.GetDrawWidth();
-  if (v.view.printing) {
-    s.SetDrawWidth(3 * v.draw.PrintLineWidth);
+  if (r.view.printing) {
+    s.SetDrawWidth(3 * r.draw.PrintLineWidth);
     s.PSet(x, y, colour);
-    s.SetDrawWidth(v.draw.PrintLineWidth);
+    s.SetDrawWidth(r.draw.PrintLineWidth);
   } else {
-    s.SetDrawWidth(ThickStyle(v) ? 5 : 3);
+    s.SetDrawWidth(style.wideDots ? 5 : 3);
     s.PSet(x, y, colour);
     s.SetDrawWidth(before);
   }
@@ -58,9 +55,21 @@ double OutsideBy(double x, double y, double lo, double hiX, double hiY) {
 
 }  // namespace
 
-void drawLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2, double z1,
-              double z2, Colour& colour) {
-  const ViewState& view = v.view;
+LineStyle lineStyleOf(const DrawState& draw, double n) {
+  if (!draw.LineStyle) return {};
+  LineStyle style;
+  style.pattern = n == kStyleDotted    ? LinePattern::Dotted
+                  : n == kStyleDashDot ? LinePattern::DashDot
+                  : n == kStyleThick   ? LinePattern::Thick
+                                       : LinePattern::Plain;
+  style.wideDots = n < -99999;
+  style.halfChords = n > -999999 && n < -9998;
+  return style;
+}
+
+void drawLine(const RenderState& r, Surface& s, const LineStyle& style, double x1, double y1,
+              double x2, double y2, double z1, double z2, Colour& colour) {
+  const ViewState& view = r.view;
   rotatePoint(view, x1, y1, z1);
   rotatePoint(view, x2, y2, z2);
   const double sc = view.cur().scale;
@@ -84,7 +93,7 @@ void drawLine(DrawContext& v, Surface& s, double x1, double y1, double x2, doubl
     const double len = PBFR(len2);
     const double ux = (c - a) / len, uy = (d - b) / len;
     const double dist = (a * uy - b * ux) - uy * W / 2 + ux * H / 2;
-    if (R - std::fabs(dist) < -v.draw.MatchTolerance) return;
+    if (R - std::fabs(dist) < -r.draw.MatchTolerance) return;
     const double h = R - std::fabs(dist) <= 0.00001 ? 0.0 : PBFR(R * R - dist * dist);
     const double p1x = W / 2 + dist * uy - h * ux, p1y = H / 2 - dist * ux - h * uy;
     const double p2x = W / 2 + dist * uy + h * ux, p2y = H / 2 - dist * ux + h * uy;
@@ -97,20 +106,20 @@ void drawLine(DrawContext& v, Surface& s, double x1, double y1, double x2, doubl
     if (s1 > 0) a = p1x, b = p1y;
     if (s2 < len) c = p2x, d = p2y;
   }
-  if (MonochromePrinter(v, s)) colour = 0;
+  if (MonochromePrinter(r, s)) colour = 0;
   const int ia = clampCoord(view, a), ib = clampCoord(view, b);
   const int ic = clampCoord(view, c), id = clampCoord(view, d);
   s.Line(ia, ib, ic, id, colour);
   s.PSet(ic, id, colour);
-  if (v.draw.EndpointsVisible) {
+  if (r.draw.EndpointsVisible) {
     if (view.printing) {
-      s.SetDrawWidth(3 * v.draw.PrintLineWidth);
+      s.SetDrawWidth(3 * r.draw.PrintLineWidth);
     } else {
-      s.SetDrawWidth(ThickStyle(v) ? 5 : 3);
+      s.SetDrawWidth(style.wideDots ? 5 : 3);
     }
     s.PSet(ia, ib, colour);
     s.PSet(ic, id, colour);
-    s.SetDrawWidth(view.printing ? v.draw.PrintLineWidth : 1);
+    s.SetDrawWidth(view.printing ? r.draw.PrintLineWidth : 1);
   }
 }
 
@@ -124,10 +133,10 @@ int arcChordCount(double r, double span, double arcDrawStep, float scale) {
   return n > 2e9 ? 2000000000 : static_cast<int>(n);
 }
 
-void drawArc(DrawContext& v, Surface& s, double cx, double cy, double z, double startDeg,
-             double endDeg, double radius, Colour& colour) {
+void drawArc(const RenderState& rs, Surface& s, const LineStyle& style, double cx, double cy,
+             double z, double startDeg, double endDeg, double radius, Colour& colour) {
   if (radius == 0 || !std::isfinite(radius)) return;
-  if (MonochromePrinter(v, s)) colour = 0;
+  if (MonochromePrinter(rs, s)) colour = 0;
   if (radius > 0) {
     RaisePast(endDeg, startDeg);
     LowerToOneTurn(endDeg, startDeg);
@@ -137,15 +146,14 @@ void drawArc(DrawContext& v, Surface& s, double cx, double cy, double z, double 
   }
   const double A = PBDEGTORAD(startDeg), B = PBDEGTORAD(endDeg);
   const double r = std::fabs(radius);
-  const ViewState& view = v.view;
+  const ViewState& view = rs.view;
   const double pixelRadius = r * std::fabs(static_cast<double>(view.cur().scale));
-  int n = arcChordCount(r, std::fabs(A - B), v.draw.ArcDrawStep, view.cur().scale);
+  int n = arcChordCount(r, std::fabs(A - B), rs.draw.ArcDrawStep, view.cur().scale);
   // Chords far below a pixel draw nothing new; a quarter pixel on average is still kept, which
   // the coarsest circles of a sane step never go below.
   const double chordCap = 4 * std::ceil(pixelRadius * std::fabs(A - B)) + 8;
   if (n > chordCap) n = static_cast<int>(chordCap);
-  const double extra = v.cur.CurExtra;
-  if (v.draw.LineStyle && extra > -999999 && extra < -9998) {
+  if (style.halfChords) {
     n = static_cast<int>(std::nearbyint(n / 2.0));
     if (n < 1) n = 1;
   }
@@ -167,7 +175,7 @@ void drawArc(DrawContext& v, Surface& s, double cx, double cy, double z, double 
 
   ScreenPoint p = project(A);
   int px = clampCoord(view, p.x), py = clampCoord(view, p.y);
-  if (InMarginBox(px, py, W, H) && v.draw.EndpointsVisible) EndDot(v, s, px, py, colour);
+  if (InMarginBox(px, py, W, H) && rs.draw.EndpointsVisible) EndDot(rs, s, style, px, py, colour);
 
   // Consecutive chord ends lie at most `reachPerStep` pixels apart (the projection lengthens
   // nothing), so a chord end far outside the margin box, or beyond the pixel limit, says how
@@ -199,16 +207,16 @@ void drawArc(DrawContext& v, Surface& s, double cx, double cy, double z, double 
   if (InMarginBox(lx, ly, W, H)) {
     s.Line(px, py, lx, ly, colour);
     s.PSet(lx, ly, colour);
-    if (v.draw.EndpointsVisible) EndDot(v, s, lx, ly, colour);
+    if (rs.draw.EndpointsVisible) EndDot(rs, s, style, lx, ly, colour);
   }
 }
 
-void pointMarker(DrawContext& v, Surface& s, double x, double y, double z, Colour& colour) {
-  const ViewState& view = v.view;
+void pointMarker(const RenderState& r, Surface& s, double x, double y, double z, Colour& colour) {
+  const ViewState& view = r.view;
   int m = 4;
   if (view.printing) {
     m = 32;
-    if (MonochromePrinter(v, s)) colour = 0;
+    if (MonochromePrinter(r, s)) colour = 0;
   }
   const ScreenPoint p = worldToScreenRaw(view, x, y, z);
   const double limit = pixelLimit(view);
@@ -217,7 +225,7 @@ void pointMarker(DrawContext& v, Surface& s, double x, double y, double z, Colou
   if (sx < -m || sx > view.viewWidth + m || sy < -m || sy > view.viewHeight + m) return;
   s.Line(sx - m + 1, sy, sx + m, sy, colour);
   s.Line(sx, sy + m - 1, sx, sy - m, colour);
-  s.PSet(sx, sy, v.colours.background());
+  s.PSet(sx, sy, r.colours.background());
 }
 
 void markPoint(DrawContext& v, Surface& s, double x, double y, double z, int penCode) {

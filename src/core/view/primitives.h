@@ -3,20 +3,22 @@
 #pragma once
 
 #include "platform/surface.h"
+#include "view/line_style.h"
+#include "view/render_state.h"
 
 namespace plenmar {
 
 struct DrawContext;
 
-void drawLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2, double z1,
-              double z2, Colour& colour);
+void drawLine(const RenderState& r, Surface& s, const LineStyle& style, double x1, double y1,
+              double x2, double y2, double z1, double z2, Colour& colour);
 
 // Angles in degrees counter-clockwise; a negative radius runs clockwise; radius 0 draws
 // nothing; equal angles give a full circle.
-void drawArc(DrawContext& v, Surface& s, double cx, double cy, double z, double startDeg,
-             double endDeg, double radius, Colour& colour);
+void drawArc(const RenderState& r, Surface& s, const LineStyle& style, double cx, double cy,
+             double z, double startDeg, double endDeg, double radius, Colour& colour);
 
-void pointMarker(DrawContext& v, Surface& s, double x, double y, double z, Colour& colour);
+void pointMarker(const RenderState& r, Surface& s, double x, double y, double z, Colour& colour);
 
 // A point cross in the colour of a pen code, for the pointer commands.
 void markPoint(DrawContext& v, Surface& s, double x, double y, double z, int penCode);

@@ -15,8 +15,6 @@ namespace plenmar {
 
 namespace {
 
-constexpr int kHourglass = 11;
-
 // Draws the current element with a pen code computed for it.
 void DrawWithPen(DrawContext& v, Surface& s, int pen) {
   drawElement(v, s, pen);
@@ -40,11 +38,11 @@ void drawAllElements(DrawContext& v, Surface& s) {
 
   s.SetDrawStyle(DrawStyle::Solid);
   s.SetDrawMode(v.draw.RedrawDrawMode);
-  v.ui.SetDrawingPointer(kHourglass);
+  v.ui.SetDrawingPointer(kHourglassPointer);
   s.Clear(v.colours.background());
   v.fonts.DimFontRecord.height = 0;
 
-  forEachDrawnElement(v, /*withHidden=*/false, [&](int32_t, int pen) {
+  forEachDrawnElement(v, v.cur, /*withHidden=*/false, /*heedsAbort=*/true, [&](int32_t, int pen) {
     DrawWithPen(v, s, pen);
     return true;
   });
@@ -95,12 +93,14 @@ void drawViewAxes(DrawContext& v, Surface& s) {
   }
   const double sc = view.cur().scale == 0 ? 0.001 : view.cur().scale;
   const double far = 2660 / sc, near = g / 2 / sc;
-  drawLine(v, s, -far, 0, -near, 0, 0, 0, black);
-  drawLine(v, s, near, 0, far, 0, 0, 0, black);
-  drawLine(v, s, 0, -far, 0, -near, 0, 0, black);
-  drawLine(v, s, 0, near, 0, far, 0, 0, black);
+  // The turned axes have always taken the dots and chords of the element loaded last.
+  const LineStyle style = lineStyleOf(v.draw, v.cur.CurExtra);
+  drawLine(v, s, style, -far, 0, -near, 0, 0, 0, black);
+  drawLine(v, s, style, near, 0, far, 0, 0, 0, black);
+  drawLine(v, s, style, 0, -far, 0, -near, 0, 0, black);
+  drawLine(v, s, style, 0, near, 0, far, 0, 0, black);
   s.SetDrawStyle(DrawStyle::Solid);
-  drawArc(v, s, 0, 0, 0, 0, 0, near, black);
+  drawArc(v, s, style, 0, 0, 0, 0, 0, near, black);
 }
 
 }  // namespace plenmar

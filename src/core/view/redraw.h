@@ -14,12 +14,8 @@ void redrawAll(DrawContext& v, Surface& s);
 // the highlights.
 void drawAllElements(DrawContext& v, Surface& s);
 
-// The colour of a pen code; a code whose colour equals the background is raised (past 18 to 0)
-// and written back, and white prints black.
-Colour penColour(DrawContext& v, int& code);
-
-// Draws the current element in the colour of the pen code; a code whose colour equals the
-// background is raised, and the raised code is written back.
+// Draws the window's current element on its surface in the colour of the pen code (see
+// paintElement), unless its layer is hidden.
 void drawElement(DrawContext& v, Surface& s, int& penCode);
 
 // The current element in the highlight colour; drawn twice in not-xor mode it disappears.

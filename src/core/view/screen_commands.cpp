@@ -11,10 +11,6 @@
 
 namespace plenmar {
 
-namespace {
-constexpr int kHourglass = 11;
-}  // namespace
-
 void redrawCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
   v.gate.RestartClock();
@@ -27,7 +23,7 @@ void redrawCommand(DrawContext& v, Surface& s) {
 void axisVisibleCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
   v.draw.AxesVisible = !v.draw.AxesVisible;
-  v.ui.SetDrawingPointer(kHourglass);
+  v.ui.SetDrawingPointer(kHourglassPointer);
   v.view.currentWindow = 0;
   redrawAll(v, s);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
@@ -35,7 +31,7 @@ void axisVisibleCommand(DrawContext& v, Surface& s) {
 
 void endpointsVisibleCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
-  v.ui.SetDrawingPointer(kHourglass);
+  v.ui.SetDrawingPointer(kHourglassPointer);
   v.draw.EndpointsVisible = !v.draw.EndpointsVisible;
   v.view.currentWindow = 0;
   redrawAll(v, s);

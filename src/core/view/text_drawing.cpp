@@ -5,7 +5,6 @@
 #include "platform/c_locale.h"
 #include "platform/helper_maths.h"
 #include "view/annotations.h"
-#include "view/draw_context.h"
 #include "view/fonts.h"
 #include "view/view_mapping.h"
 
@@ -49,15 +48,15 @@ bool intersectLines(const LineCoefficients& l1, const LineCoefficients& l2, doub
   return true;
 }
 
-void pixelLine(DrawContext& v, Surface& s, double x1, double y1, double x2, double y2,
+void pixelLine(const RenderState& r, Surface& s, double x1, double y1, double x2, double y2,
                Colour colour) {
-  const double limit = pixelLimit(v.view);
+  const double limit = pixelLimit(r.view);
   if (!(std::fabs(x1) <= limit && std::fabs(y1) <= limit && std::fabs(x2) <= limit &&
         std::fabs(y2) <= limit))
     return;
   s.SetDrawWidth(1);
   s.SetDrawStyle(DrawStyle::Solid);
-  if (v.view.printing && s.IsPrinter() && s.ColorMode() < 2) colour = 0;
+  if (r.view.printing && s.IsPrinter() && s.ColorMode() < 2) colour = 0;
   s.Line(static_cast<int>(std::nearbyint(x1)), static_cast<int>(std::nearbyint(y1)),
          static_cast<int>(std::nearbyint(x2)), static_cast<int>(std::nearbyint(y2)), colour);
 }
@@ -68,13 +67,13 @@ const std::string& shownText(const std::string& text, std::string& cut) {
   return cut;
 }
 
-void drawText(DrawContext& v, Surface& s, double x, double y, const std::string& whole,
-              Colour colour) {
+void drawText(RenderState& r, Surface& s, double x, double y, double height,
+              const std::string& whole, Colour colour) {
   std::string cut;
   const std::string& text = shownText(whole, cut);
-  ViewState& view = v.view;
-  FontState& fonts = v.fonts;
-  double h = v.cur.CurCoord[3];
+  const ViewState& view = r.view;
+  FontState& fonts = r.fonts;
+  double h = height;
   if (PBROUND(h, 4) == 0) h = fonts.DimHeight;
   const int px = clampCoord(view, view.cur().originX + x * view.cur().scale);
   const int py = clampCoord(view, view.cur().originY - y * view.cur().scale);

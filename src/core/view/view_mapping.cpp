@@ -89,8 +89,28 @@ void centreViewBox(ViewState& view) {
   w.gravityWorld = view.GravityField / w.scale;
 }
 
+std::optional<MessageId> holdToZoomLimits(float& scale, double factor, bool onLimit) {
+  const bool below = onLimit ? scale <= kMinScale : scale < kMinScale;
+  const bool above = onLimit ? !(scale < kMaxScale) : !(scale <= kMaxScale);
+  if (factor <= 1 && below) {
+    scale = kMinScale;
+    return MessageId::ZoomAtMinimum;
+  }
+  if (factor >= 1 && above) {
+    scale = kMaxScale;
+    return MessageId::ZoomAtMaximum;
+  }
+  return std::nullopt;
+}
+
 void fitToBox(ViewState& view, const ElementStore& store, const MessageTable& messages, Ui& ui,
               double& maxX, double& minX, double maxY, double minY) {
+  if (const std::optional<MessageId> limit = fitToBox(view, store, maxX, minX, maxY, minY))
+    ui.ShowMessage(messages[*limit], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
+}
+
+std::optional<MessageId> fitToBox(ViewState& view, const ElementStore& store, double& maxX,
+                                  double& minX, double maxY, double minY) {
   WindowView& w = view.cur();
   const double W = view.viewWidth, H = view.viewHeight;
   if (store.ElementCount == ElementStore::kPlaceholders || store.EndpointCount == 0) {
@@ -108,20 +128,12 @@ void fitToBox(ViewState& view, const ElementStore& store, const MessageTable& me
   const float fx = static_cast<float>(std::fabs(W / width));
   const float k = 0.95f;
   float s = fy > fx ? fx * k : fy * k;
-  if (!(s <= kMaxScale)) {
-    s = kMaxScale;
-    ui.ShowMessage(messages[MessageId::ZoomAtMaximum], kPlainMessageTitle, MessageIcon::None,
-                   MessageButtons::Ok);
-  }
-  if (s < kMinScale) {
-    s = kMinScale;
-    ui.ShowMessage(messages[MessageId::ZoomAtMinimum], kPlainMessageTitle, MessageIcon::None,
-                   MessageButtons::Ok);
-  }
+  const std::optional<MessageId> limit = holdToZoomLimits(s, 1, false);
   w.scale = s;
   w.gravityWorld = view.GravityField / s;
   w.originX = (W - (W - width * s) / 2) - s * maxX;
   w.originY = (H - (H - height * s) / 2) + s * minY;
+  return limit;
 }
 
 void readViewSize(ViewState& view, const Surface& surface) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/element_store.h"
 #include "platform/surface.h"
@@ -41,15 +42,23 @@ void restoreLastView(ViewState& view);
 void centreViewBox(ViewState& view);
 
 // Chooses scale and origin so that the box fills 95 % of the surface; an empty drawing fits a
-// box of the starting scale, whose x bounds are written back into maxX and minX.
+// box of the starting scale, whose x bounds are written back into maxX and minX. The scale
+// keeps to the zoom limits, whose message goes to `ui`.
 void fitToBox(ViewState& view, const ElementStore& store, const MessageTable& messages, Ui& ui,
               double& maxX, double& minX, double maxY, double minY);
+// The same, the limit it kept to returned rather than shown.
+std::optional<MessageId> fitToBox(ViewState& view, const ElementStore& store, double& maxX,
+                                  double& minX, double maxY, double minY);
 
 // Reads the surface size into viewWidth and viewHeight.
 void readViewSize(ViewState& view, const Surface& surface);
 
 inline constexpr float kMinScale = 0.0001f;
 inline constexpr float kMaxScale = 95400.0f;
+
+// Holds the scale within the zoom limits in the direction the factor moves it (both for 1), and
+// names the limit it was held at. With `onLimit` a scale that lands on a limit counts as held.
+std::optional<MessageId> holdToZoomLimits(float& scale, double factor, bool onLimit);
 inline constexpr const char* kPlainMessageTitle = "Plenmar";
 
 }  // namespace plenmar

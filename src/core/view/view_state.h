@@ -58,6 +58,21 @@ struct ViewState {
   bool rotated() const { return angleX != 0 || angleY != 0; }
 };
 
+// Keeps the view a drawing opened with, which exports lay annotations out in.
+inline void recordOpenedView(ViewState& view, const WindowView& opened) {
+  view.opened = opened;
+  view.openedRecorded = true;
+}
+
+// After a read that kept the window's view: the view taken before it, which events in the
+// read's turns may have changed since, with the extents of the drawing read.
+inline void restoreKeptView(ViewState& view, const ViewState& kept) {
+  const DrawingExtentsBox extents = view.DrawingExtents;
+  view = kept;
+  view.DrawingExtents = extents;
+  view.SavedExtents = extents;
+}
+
 // Named views, in degrees.
 struct NamedView {
   double angleX, angleY;

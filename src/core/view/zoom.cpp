@@ -19,20 +19,18 @@ namespace plenmar {
 
 namespace {
 
-constexpr int kHourglass = 11;
-
 struct Extender {
-  DrawContext& v;
+  RenderState& r;
   DrawingExtentsBox& e;
 
   void Add(double x, double y, double z, bool clearsUnits = true) {
-    rotatePoint(v.view, x, y, z);
+    rotatePoint(r.view, x, y, z);
     AddProjected(x, y, clearsUnits);
   }
   void AddProjected(double x, double y, bool clearsUnits = true) {
     if (x > e.maxX) {
       e.maxX = x;
-      if (clearsUnits) v.draw.UnitsChanged = false;
+      if (clearsUnits) r.draw.UnitsChanged = false;
     }
     if (x < e.minX) e.minX = x;
     if (y > e.maxY) e.maxY = y;
@@ -47,15 +45,20 @@ void ClearWindow(DrawContext& v, Surface& s) {
 }  // namespace
 
 void computeExtents(DrawContext& v, Surface& s) {
-  ViewState& view = v.view;
+  computeExtents(v, v, v.cur, s);
+}
+
+void computeExtents(RenderState& r, DrawContext& v, CurrentElement& cur, Surface& s) {
+  ViewState& view = r.view;
+  FontState& fonts = r.fonts;
   view.DrawingExtents = DrawingExtentsBox{};
-  Extender x{v, view.DrawingExtents};
+  Extender x{r, view.DrawingExtents};
   const double s0 = view.window[0].scale == 0 ? 0.001 : view.window[0].scale;
   const bool rotated = view.rotated();
   double b = 0;  // the measured size of the last dimension's text, drawing units
-  CurrentElement& cur = v.cur;
+  const StoreContext into{v.store, cur, v.layers, v.Messages, v.ui, v.boxes};
   for (int32_t i = 1; i <= v.store.ElementCount; ++i) {
-    LoadElement(v.storeContext(), i);
+    LoadElement(into, i);
     if (LayerHidden(v.layers, cur.CurLayer)) continue;
     const auto& c = cur.CurCoord;
     switch (cur.CurKind) {
@@ -68,12 +71,12 @@ void computeExtents(DrawContext& v, Surface& s) {
         break;
       case kText: {
         x.Add(c[1], c[2], c[3]);
-        dimensionFont(v.fonts, view, c[3], 0);
+        dimensionFont(fonts, view, c[3], 0);
         std::string cut;
-        const TextExtent t = s.MeasureText(shownText(cur.CurText, cut), v.fonts.DimFont);
+        const TextExtent t = s.MeasureText(shownText(cur.CurText, cut), fonts.DimFont);
         x.Add(c[1] + t.cx / s0, c[2] + t.cy / s0, 0, false);
-        v.draw.UnitsChanged = true;
-        dimensionFont(v.fonts, view, v.fonts.DimHeight, 0);
+        r.draw.UnitsChanged = true;
+        dimensionFont(fonts, view, fonts.DimHeight, 0);
         break;
       }
       case kArc: {
@@ -112,15 +115,15 @@ void computeExtents(DrawContext& v, Surface& s) {
         if (cur.CurPen < kLeaderPenOffset) {
           const bool between = (c[1] <= c[5] && c[5] <= c[3]) || (c[3] < c[5] && c[5] < c[1]);
           const double value = between ? std::fabs(c[3] - c[1]) : std::fabs(c[4] - c[2]);
-          const std::string text = " " + formatDimValue(v.fonts.DimPlaces, value) + " ";
-          dimensionFont(v.fonts, view, v.fonts.DimHeight, 0);
-          const TextExtent t = s.MeasureText(text, v.fonts.DimFont);
+          const std::string text = " " + formatDimValue(fonts.DimPlaces, value) + " ";
+          dimensionFont(fonts, view, fonts.DimHeight, 0);
+          const TextExtent t = s.MeasureText(text, fonts.DimFont);
           b = std::nearbyint(std::max(t.cx, t.cy) / s0);
         }
         DrawingExtentsBox& e = view.DrawingExtents;
         if (tx > e.maxX) {
           e.maxX = tx + b;
-          v.draw.UnitsChanged = false;
+          r.draw.UnitsChanged = false;
         }
         if (tx < e.minX) e.minX = tx - b / 2;
         if (ty > e.maxY) e.maxY = ty + b / 2;
@@ -134,24 +137,37 @@ void computeExtents(DrawContext& v, Surface& s) {
 }
 
 void fitToExtents(DrawContext& v, Surface& s, Ui& ui) {
-  v.draw.UnitsChanged = false;
-  computeExtents(v, s);
-  DrawingExtentsBox& e = v.view.DrawingExtents;
-  fitToBox(v.view, v.store, v.Messages, ui, e.maxX, e.minX, e.maxY, e.minY);
-  if (v.draw.UnitsChanged) {
+  fitToExtents(v, v, v.cur, s, &ui);
+}
+
+void fitToExtents(RenderState& r, DrawContext& v, CurrentElement& cur, Surface& s, Ui* ui) {
+  r.draw.UnitsChanged = false;
+  computeExtents(r, v, cur, s);
+  DrawingExtentsBox& e = r.view.DrawingExtents;
+  const auto fit = [&] {
+    const std::optional<MessageId> limit =
+        fitToBox(r.view, v.store, e.maxX, e.minX, e.maxY, e.minY);
+    if (limit && ui)
+      ui->ShowMessage(v.Messages[*limit], kPlainMessageTitle, MessageIcon::None,
+                      MessageButtons::Ok);
+  };
+  fit();
+  if (r.draw.UnitsChanged) {
     const std::string saved = v.status.StatusText;
-    v.status.StatusText = v.Messages[MessageId::UnitsChangedRegen];
-    ShowStatus(v.status, ui);
+    if (ui) {
+      v.status.StatusText = v.Messages[MessageId::UnitsChangedRegen];
+      ShowStatus(v.status, *ui);
+    }
     // Texts measured in pixels change size with the scale: fit again until the scale comes
     // back to one it had. When it goes round between a few, the smallest is taken, so that a
     // second Fit, starting on that round, ends where the first did.
     const auto pass = [&] {
-      computeExtents(v, s);
-      fitToBox(v.view, v.store, v.Messages, ui, e.maxX, e.minX, e.maxY, e.minY);
-      return v.view.cur().scale;
+      computeExtents(r, v, cur, s);
+      fit();
+      return r.view.cur().scale;
     };
     constexpr size_t kMostPasses = 8;
-    std::vector<float> seen{v.view.cur().scale};
+    std::vector<float> seen{r.view.cur().scale};
     while (seen.size() <= kMostPasses) {
       const float now = pass();
       const auto again = std::find(seen.begin(), seen.end(), now);
@@ -160,11 +176,13 @@ void fitToExtents(DrawContext& v, Surface& s, Ui& ui) {
         continue;
       }
       const float smallest = *std::min_element(again, seen.end());
-      for (size_t i = 0; i < kMostPasses && v.view.cur().scale != smallest; ++i) pass();
+      for (size_t i = 0; i < kMostPasses && r.view.cur().scale != smallest; ++i) pass();
       break;
     }
-    v.status.StatusText = saved;
-    ShowStatus(v.status, ui);
+    if (ui) {
+      v.status.StatusText = saved;
+      ShowStatus(v.status, *ui);
+    }
   }
 }
 
@@ -172,7 +190,7 @@ void zoomFit(DrawContext& v, Surface& s) {
   if (v.gate.Busy() || DragUnderWay(v.pointer)) return;
   v.gate.RestartClock();
   const EventGate::Work work(v.gate, WorkKind::Redraw);
-  v.ui.SetDrawingPointer(kHourglass);
+  v.ui.SetDrawingPointer(kHourglassPointer);
   ClearWindow(v, s);
   readViewSize(v.view, s);
   fitToExtents(v, s, v.ui);
@@ -191,16 +209,8 @@ void ScaleBy(DrawContext& v, float factor) {
   WindowView& w = v.view.cur();
   if (w.scale == 0) w.scale = 0.001f;
   w.scale = static_cast<float>(static_cast<double>(w.scale) * factor);
-  if (factor < 1 && w.scale < kMinScale) {
-    w.scale = kMinScale;
-    v.ui.ShowMessage(v.Messages[MessageId::ZoomAtMinimum], kPlainMessageTitle, MessageIcon::None,
-                     MessageButtons::Ok);
-  }
-  if (factor > 1 && w.scale > kMaxScale) {
-    w.scale = kMaxScale;
-    v.ui.ShowMessage(v.Messages[MessageId::ZoomAtMaximum], kPlainMessageTitle, MessageIcon::None,
-                     MessageButtons::Ok);
-  }
+  if (const std::optional<MessageId> limit = holdToZoomLimits(w.scale, factor, false))
+    v.ui.ShowMessage(v.Messages[*limit], kPlainMessageTitle, MessageIcon::None, MessageButtons::Ok);
 }
 
 void ZoomBy(DrawContext& v, Surface& s, float factor) {
@@ -259,15 +269,7 @@ void zoomAboutPixel(DrawContext& v, Surface& s, double px, double py, Step step)
 // Multiplies the scale by `factor`, held at the zoom limits.
 std::optional<MessageId> scaleBy(float& scale, double factor) {
   scale = static_cast<float>(static_cast<double>(scale) * factor);
-  if (factor < 1 && scale <= kMinScale) {
-    scale = kMinScale;
-    return MessageId::ZoomAtMinimum;
-  }
-  if (factor > 1 && scale >= kMaxScale) {
-    scale = kMaxScale;
-    return MessageId::ZoomAtMaximum;
-  }
-  return std::nullopt;
+  return holdToZoomLimits(scale, factor, true);
 }
 
 }  // namespace

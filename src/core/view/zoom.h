@@ -6,15 +6,21 @@
 
 namespace plenmar {
 
+struct CurrentElement;
 struct DrawContext;
+struct RenderState;
 
 // Fills DrawingExtents with the projected box of the visible geometry; measuring a text sets
 // UnitsChanged.
 void computeExtents(DrawContext& v, Surface& s);
+// The same in a render state of its own, the elements of `v` loaded into `cur`.
+void computeExtents(RenderState& r, DrawContext& v, CurrentElement& cur, Surface& s);
 
 // Fit's view without its redraw: the extents of the visible drawing fitted to viewWidth and
 // viewHeight, again while texts measured in pixels change the scale; messages go to `ui`.
 void fitToExtents(DrawContext& v, Surface& s, Ui& ui);
+// The same in a render state of its own; without a `ui` nothing is told.
+void fitToExtents(RenderState& r, DrawContext& v, CurrentElement& cur, Surface& s, Ui* ui);
 
 // Each returns at once while a redraw runs.
 void zoomFit(DrawContext& v, Surface& s);

@@ -123,6 +123,40 @@ TEST(WalkDrawing, FarDimensionsKeepTheirPlace) {
   EXPECT_GE(lines, 6);
 }
 
+// The walk paints in a render state of its own: the window's view, pens, fonts, current
+// element, status line and abort flag are as they were, without being put back.
+TEST(WalkDrawing, LeavesTheWindowsRecordsAlone) {
+  WalkFixture f;
+  f.SetView(3, 100, 200);
+  f.Add(kLine, {0, 0, 0, 0, 10, 10, 0}, 4);
+  f.Add(kDimension, {0, 0, 0, 10, 0, 5, 3}, 2);
+  f.Add(kDimension, {0, 0, 0, 10, 10, 20, 20}, 2);  // no layout: no status line either
+  f.Add(kText, {0, 1, 1, 0, 0, 0, 0}, 1, 0, 0, 0, "note");
+  f.v.cur = CurrentElement{};
+  f.v.cur.CurKind = kPoint;
+  f.v.draw.PenColour = 77;
+  f.v.draw.EndpointsVisible = true;
+  f.v.store.AbortFlag = true;
+  f.v.status.StatusText = "kept";
+  const ViewState view = f.v.view;
+  const FontState fonts = f.v.fonts;
+  const Colour background = f.v.colours.background();
+  RecordingTarget t;
+  EXPECT_TRUE(f.Walk(t).completed) << "a stale abort does not stop an export";
+  EXPECT_FALSE(t.entities.empty());
+  EXPECT_EQ(f.v.cur.CurKind, kPoint);
+  EXPECT_EQ(f.v.draw.PenColour, 77);
+  EXPECT_TRUE(f.v.draw.EndpointsVisible);
+  EXPECT_TRUE(f.v.store.AbortFlag);
+  EXPECT_EQ(f.v.status.StatusText, "kept");
+  EXPECT_EQ(f.v.view.cur().scale, view.cur().scale);
+  EXPECT_EQ(f.v.view.cur().originX, view.cur().originX);
+  EXPECT_EQ(f.v.view.DrawingExtents.maxX, view.DrawingExtents.maxX);
+  EXPECT_EQ(f.v.fonts.DimFontRecord.height, fonts.DimFontRecord.height);
+  EXPECT_EQ(f.v.fonts.cache.valid, fonts.cache.valid);
+  EXPECT_EQ(f.v.colours.background(), background);
+}
+
 TEST(WalkDrawing, OneLayerAtATimeAndTheTickStops) {
   WalkFixture f;
   for (int i = 0; i < 1200; ++i) f.Add(kLine, {0, 0, double(i), 0, 1, double(i), 0}, 1, i % 2);

@@ -233,14 +233,14 @@ TEST(DrawText, UsesTheDimensionHeightForHeightZeroAndSkipsFarTexts) {
   DrawingFixture f(400, 300);
   f.SetView(1, 200, 150);
   f.v.cur.CurCoord[3] = 0;
-  drawText(f.v, f.surface, 10, 10, "A", 3);
+  drawText(f.v, f.surface, 10, 10, f.v.cur.CurCoord[3], "A", 3);
   const auto texts = f.surface.Of(Call::Op::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].font.height, -10);
   EXPECT_EQ(std::tie(texts[0].x1, texts[0].y1), std::make_tuple(210, 130));
   EXPECT_EQ(texts[0].colour, 3);
   f.surface.calls.clear();
-  drawText(f.v, f.surface, 205, 10, "A", 3);
+  drawText(f.v, f.surface, 205, 10, f.v.cur.CurCoord[3], "A", 3);
   EXPECT_TRUE(f.surface.Of(Call::Op::Text).empty()) << "5 pixels past the right edge";
 }
 

@@ -18,7 +18,7 @@ struct LineFixture : DrawingFixture {
   LineFixture() : DrawingFixture(400, 300) { SetView(1, 0, 0); }
   void Draw(double x1, double y1, double x2, double y2) {
     Colour c = 12;
-    drawLine(v, surface, x1, -y1, x2, -y2, 0, 0, c);
+    drawLine(v, surface, lineStyleOf(v.draw, v.cur.CurExtra), x1, -y1, x2, -y2, 0, 0, c);
   }
 };
 
@@ -120,7 +120,7 @@ struct ArcFixture : DrawingFixture {
   ArcFixture() : DrawingFixture(800, 600) { SetView(1, 400, 300); }
   void Draw(double start, double end, double radius) {
     Colour c = 9;
-    drawArc(v, surface, 0, 0, 0, start, end, radius, c);
+    drawArc(v, surface, lineStyleOf(v.draw, v.cur.CurExtra), 0, 0, 0, start, end, radius, c);
   }
 };
 
