@@ -32,7 +32,7 @@ void ExportCommand::ExportAs(ExportFormat format) {
   const QString chosen = QFileDialog::getSaveFileName(
       &window_, title,
       Local(OfferedExportPath(v_.files.PendingOpenPath, format, Native(QDir::homePath()))),
-      dxf ? "DXF drawing (*.dxf)" : "SVG drawing (*.svg)");
+      FromCodePage(v_.Messages[dxf ? MessageId::DxfFilter : MessageId::SvgFilter]));
   if (chosen.isEmpty()) return;
   std::string path = Native(chosen);
   if (ExportFormatOfPath(path) != format) path += dxf ? ".dxf" : ".svg";
@@ -58,7 +58,8 @@ ExportResult ExportCommand::Export(const std::string& path, ExportFormat format)
     case ExportOutcome::Failed:
       Say(FillMessage(m, MessageId::CouldNotExport, {path}));
       v_.ui.ShowMessage(
-          r.error.empty() ? FillMessage(m, MessageId::CouldNotWrite, {path}) + "." : r.error,
+          r.error.empty() ? FillMessage(m, MessageId::CouldNotWrite, {path}) + "."
+                          : FillMessage(m, MessageId::ExportCannotWrite, {path, r.reason}),
           TitleOfCaption(m[MessageId::MenuExport]), MessageIcon::Exclamation, MessageButtons::Ok);
       break;
   }

@@ -29,7 +29,7 @@ void SaveViewCommand::SaveViewAs() {
   QStringList filters;
   std::vector<ViewFormat> offered;
   for (const ViewFormatInfo& f : ViewFormats()) {
-    filters << f.filter;
+    filters << FromCodePage(v_.Messages[f.filter]);
     offered.push_back(f.format);
   }
   QString selected = filters.front();

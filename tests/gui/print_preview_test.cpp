@@ -1,8 +1,10 @@
 // File, Print Preview: the page the print driver draws into the preview is the page the
-// chosen printer gets, compared through poppler's pictures of both.
+// chosen printer gets, compared through poppler's pictures of both; a language file words it.
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/viewer.h"
@@ -11,6 +13,7 @@
 #include "main_window.h"
 #include "print/print_menu.h"
 #include "print/print_preview.h"
+#include "print/printer_choice.h"
 #include "test_home.h"
 
 using namespace plenmar;
@@ -82,6 +85,32 @@ class PrintPreviewTest : public QObject {
     const double ab = Overlap(a, b), ba = Overlap(b, a);
     qInfo("ink overlap: preview in print %.3f, print in preview %.3f", ab, ba);
     QVERIFY2(ab >= 0.9 && ba >= 0.9, qPrintable(QString("%1 %2").arg(ab).arg(ba)));
+  }
+
+  // The preview's buttons and heading are table texts: a language file re-captions them, and
+  // what it leaves alone stays English.
+  void aLanguageFileWordsThePreview() {
+    TestHome home;
+    home.Write("install/Plenmar Draft.INI", "[Options]\r\n");
+    home.Write("install/Plenmar.rc",
+               "1214 \"&Drucken\"\r\n"
+               "1216 \"&Schliessen\"\r\n"
+               "1218 \"%1, die ganze Zeichnung\"\r\n");
+    home.Write("Part.GEO", "LINE,0,0,0,100,0,0,0,0\r\n");
+    Application app;
+    QVERIFY(!app.Start(home.path("Part.GEO").toStdString()).has_value());
+    QVERIFY(app.viewer().LanguageFileLoaded);
+    MainWindow& window = *app.window();
+    app.viewer().print.area = {PrintArea::WholeDrawing, 1};
+    PrintPreviewDialog preview(app.viewer(), window.drawing(), window.printCommands(), &window);
+    QVERIFY(preview.Prepare());
+    QCOMPARE(preview.findChild<QPushButton*>("cmdPrint")->text(), QString("&Drucken"));
+    QCOMPARE(preview.findChild<QPushButton*>("cmdClose")->text(), QString("&Schliessen"));
+    QCOMPARE(preview.findChild<QPushButton*>("cmdPrinter")->text(), QString("P&rinter..."));
+    QCOMPARE(preview.findChild<QLabel*>("lblHeading")->text(),
+             QString::fromStdString(
+                 CurrentPrinterName(app.viewer(), window.printCommands().printers())) +
+                 ", die ganze Zeichnung");
   }
 };
 

@@ -199,6 +199,7 @@ class PrintersDialogTest : public QObject {
   }
 
   void savePdfOffersTheDrawingsNameAndReturnTakesIt() {
+    const MessageTable m;
     QTemporaryDir dir;
     const QString offered = PdfPrinter::OfferedPath((dir.path() + "/part.kvt").toStdString());
     QCOMPARE(offered, dir.path() + "/part.pdf");
@@ -208,7 +209,7 @@ class PrintersDialogTest : public QObject {
       QCOMPARE(dialog->windowTitle(), QString("Save PDF"));
       QTest::keyClick(dialog, Qt::Key_Return);
     });
-    const std::optional<QString> chosen = AskPdfPath(nullptr, offered);
+    const std::optional<QString> chosen = AskPdfPath(nullptr, m, offered);
     QVERIFY(chosen.has_value());
     QCOMPARE(*chosen, offered);
   }

@@ -226,9 +226,9 @@ class ViewerItemsTest : public QObject {
   void aLanguageFileTranslatesTheAddedItems() {
     Session s;
     s.Write("install/Plenmar.rc",
-            "1156 \"Neu &laden\"\r\n"
-            "1158 \"Analyse-&Protokoll\"\r\n"
-            "1162 \"Neu gelesen: %1\"\r\n");
+            "1188 \"Neu &laden\"\r\n"
+            "1190 \"Analyse-&Protokoll\"\r\n"
+            "1194 \"Neu gelesen: %1\"\r\n");
     s.Write("install/Plenmar Draft.INI", "[Options]\r\n");
     QVERIFY(s.Start());
     QVERIFY(s.v().LanguageFileLoaded);

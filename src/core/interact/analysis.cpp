@@ -72,7 +72,8 @@ void AppendLog(PointerContext& v, const std::string& text) {
   int error = 0;
   if (AppendToFile(path, text, false, &error)) return;
   v.report.AnalyseLogOn = false;
-  v.status.StatusText = WriteFailureText(v.Messages, path, error) + " - logging is off";
+  v.status.StatusText = FillMessage(v.Messages, MessageId::AnalyseLogOff,
+                                    {WriteFailureText(v.Messages, path, error)});
   ShowStatus(v.status, v.ui);
 }
 
@@ -271,11 +272,11 @@ void ToggleAnalyseLog(PointerContext& v) {
     r.AnalyseLogOn = written;
     if (!written)
       v.status.StatusText = !plainOrMissing
-                                ? "Cannot write " + path
+                                ? FillMessage(v.Messages, MessageId::AnalyseLogCannotWrite, {path})
                                 : WriteFailureText(v.Messages, kept ? path : backup, error);
     else if (*kept)
-      v.status.StatusText =
-          v.Messages[MessageId::AnalyseLogOpened] + " - the last log kept as " + backup;
+      v.status.StatusText = FillMessage(v.Messages, MessageId::AnalyseLogKept,
+                                        {v.Messages[MessageId::AnalyseLogOpened], backup});
     else
       v.status.StatusText = v.Messages[MessageId::AnalyseLogOpened];
   }

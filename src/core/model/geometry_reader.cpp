@@ -20,6 +20,7 @@
 #include "platform/line_reader.h"
 #include "platform/numeric_text.h"
 #include "settings/options.h"
+#include "text/message_text.h"
 #include "text/status_line.h"
 
 namespace plenmar {
@@ -281,8 +282,7 @@ ReadOutcome GeometryReader::Read(std::string& path) {
     std::string bare = asPassed;
     v_.status.StatusText = m[MessageId::LoadedFile] + BareFileName(bare) + "]";
     if (missing > 0)
-      v_.status.StatusText +=
-          " - " + std::to_string(missing) + " characters the code page lacks are shown as ?";
+      v_.status.StatusText += FillMessage(m, MessageId::CodePageLacks, {std::to_string(missing)});
     ShowStatus(v_.status, v_.ui);
   }
   CleanUp();
@@ -683,7 +683,7 @@ void GeometryReader::CleanUp() {
   v_.files.FitAfterLoad = mappedPens_ || legacyPens_;
   v_.progress.visible = false;
   v_.ui.ShowProgress(v_.progress);
-  EndBoxPass(v_.boxes, v_.status.StatusText, v_.ui);
+  EndBoxPass(v_.boxes, v_.status.StatusText, v_.Messages[MessageId::MoreBoxes], v_.ui);
 }
 
 void ShowFileError(ModelContext& v, int err) {

@@ -38,6 +38,7 @@ ExportResult Failure(const std::string& path, const char* what) {
   ExportResult r;
   r.outcome = ExportOutcome::Failed;
   r.error = "cannot write " + path + (what && *what ? std::string(": ") + what : "");
+  r.reason = what ? what : "";
   return r;
 }
 

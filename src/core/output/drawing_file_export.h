@@ -31,8 +31,9 @@ struct ExportResult {
   // Written, but no element of it is on a shown layer: a valid file with nothing to see (the
   // window says so on the status line).
   bool nothingVisible = false;
-  long elements = 0;  // elements written, on any layer
-  std::string error;  // why it failed, one line naming the file
+  long elements = 0;   // elements written, on any layer
+  std::string error;   // why it failed, one line naming the file
+  std::string reason;  // the system's words for the failure, without the file
 };
 
 // Every element the redraw draws, hidden layers included (DXF layers off, SVG groups not

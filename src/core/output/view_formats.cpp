@@ -12,11 +12,11 @@ namespace plenmar {
 
 const std::vector<ViewFormatInfo>& ViewFormats() {
   static const std::vector<ViewFormatInfo> formats = {
-      {ViewFormat::Png, "png", "PNG image (*.png)"},
-      {ViewFormat::Bmp, "bmp", "Bitmap (*.bmp)"},
-      {ViewFormat::Emf, "emf", "Enhanced metafile (*.emf)"},
-      {ViewFormat::Pdf, "pdf", "PDF document (*.pdf)"},
-      {ViewFormat::Svg, "svg", "SVG drawing (*.svg)"},
+      {ViewFormat::Png, "png", MessageId::PngFilter},
+      {ViewFormat::Bmp, "bmp", MessageId::BmpFilter},
+      {ViewFormat::Emf, "emf", MessageId::EmfFilter},
+      {ViewFormat::Pdf, "pdf", MessageId::PdfDocumentFilter},
+      {ViewFormat::Svg, "svg", MessageId::SvgFilter},
   };
   return formats;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/message_ids.h"
+
 namespace plenmar {
 
 struct DrawContext;
@@ -14,7 +16,7 @@ enum class ViewFormat { Png, Bmp, Emf, Pdf, Svg };
 struct ViewFormatInfo {
   ViewFormat format;
   const char* extension;  // lower case, without the dot
-  const char* filter;     // a file dialog's filter line
+  MessageId filter;       // a file dialog's filter line
 };
 
 // The formats in the order the dialog offers them.

@@ -19,12 +19,12 @@ bool FirstBoxOfPass(RepeatedBoxes& boxes, const std::string& title, const std::s
   return true;
 }
 
-void EndBoxPass(RepeatedBoxes& boxes, const std::string& prompt, Ui& ui) {
+void EndBoxPass(RepeatedBoxes& boxes, const std::string& prompt, const std::string& more, Ui& ui) {
   if (boxes.depth == 0 || --boxes.depth > 0) return;
   std::string note;
   for (const RepeatedBoxes::Shown& seen : boxes.shown) {
     if (seen.repeats == 0) continue;
-    note += "  (" + std::to_string(seen.repeats) + " more: " + seen.title + ")";
+    note += "  (" + std::to_string(seen.repeats) + " " + more + ": " + seen.title + ")";
   }
   boxes.shown.clear();
   if (!note.empty()) ui.SetStatusCaption(" " + prompt + note);

@@ -25,7 +25,8 @@ void BeginBoxPass(RepeatedBoxes& boxes);
 // the pass. A repeat of both is only counted; a box of the same title with another text is shown.
 bool FirstBoxOfPass(RepeatedBoxes& boxes, const std::string& title, const std::string& text = "");
 // Closes a pass. At the outermost one, when repeats were held back, the status panel shows the
-// prompt followed by their counts; the prompt itself stays as it was.
-void EndBoxPass(RepeatedBoxes& boxes, const std::string& prompt, Ui& ui);
+// prompt followed by their counts, "(3 more: title)" with `more` the word the table gives for
+// "more"; the prompt itself stays as it was.
+void EndBoxPass(RepeatedBoxes& boxes, const std::string& prompt, const std::string& more, Ui& ui);
 
 }  // namespace plenmar

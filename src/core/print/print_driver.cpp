@@ -9,6 +9,7 @@
 #include "print/print_mapping.h"
 #include "print/printer_choice.h"
 #include "settings/options.h"
+#include "text/message_text.h"
 #include "text/status_line.h"
 #include "view/painter.h"
 #include "view/redraw.h"
@@ -36,7 +37,7 @@ void Tell(PrintContext& v, const std::string& text) {
 bool WindowHasSize(PrintContext& v, Surface& screen) {
   readViewSize(v.view, screen);
   if (v.view.viewWidth > 0 && v.view.viewHeight > 0) return true;
-  Tell(v, "The drawing window has no size, so there is nothing to print.");
+  Tell(v, v.Messages[MessageId::PrintNoWindowSize]);
   return false;
 }
 
@@ -86,7 +87,7 @@ struct Job {
       if (!ended) printer.KillDoc();
     }
     EndLoop();
-    if (why.empty()) why = "The page could not be printed.";
+    if (why.empty()) why = v.Messages[MessageId::PageNotPrinted];
     const std::string title = v.Messages[kError] + " - " + device;
     v.ui.ShowMessage(why, title, MessageIcon::None, MessageButtons::Ok);
     v.status.StatusText = title;
@@ -99,8 +100,8 @@ struct Job {
 }  // namespace
 
 std::string CutShortText(const PrintContext& v, int printed, int total) {
-  return v.Messages[kPrintGeometry] + " cut short by Esc: " + std::to_string(printed) + " of " +
-         std::to_string(total) + " elements printed";
+  return FillMessage(v.Messages, MessageId::PrintCutShort,
+                     {v.Messages[kPrintGeometry], std::to_string(printed), std::to_string(total)});
 }
 
 PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& platform) {
@@ -117,7 +118,7 @@ PrintOutcome printCommand(PrintContext& v, Surface& screen, PrinterPlatform& pla
 
   Printer* printer = platform.Find(CurrentPrinterName(v, platform));
   if (printer == nullptr) {
-    Tell(v, "The printer " + v.print.PrinterName + " is no longer installed.");
+    Tell(v, FillMessage(v.Messages, MessageId::PrinterGone, {v.print.PrinterName}));
     return PrintOutcome::Refused;
   }
   printer->SetOrientation(v.print.dialog.portrait ? kPortrait : kLandscape);

@@ -9,6 +9,7 @@
 #include "platform/numeric_text.h"
 #include "print/print_context.h"
 #include "settings/options.h"
+#include "text/message_text.h"
 #include "view/highlights.h"
 
 namespace plenmar {
@@ -78,9 +79,10 @@ void PrinterDialogOk(PrintContext& v, Surface& screen) {
   if (d.area.area == PrintArea::Scale) {
     const std::optional<double> n = StrictNumber(d.scaleText);
     if (!n || !(*n > 0) || *n > kMaxPrintScale) {
-      v.ui.ShowMessage("The scale 1:" + d.scaleText + " cannot be printed: N must be a number " +
-                           "above 0 and at most 100000.",
-                       "Print Area", MessageIcon::Exclamation, MessageButtons::Ok);
+      v.ui.ShowMessage(FillMessage(v.Messages, MessageId::PrintScaleInvalid,
+                                   {d.scaleText, std::to_string(std::lround(kMaxPrintScale))}),
+                       v.Messages[MessageId::PrintScaleTitle], MessageIcon::Exclamation,
+                       MessageButtons::Ok);
       return;
     }
     d.area.scale = *n;

@@ -186,39 +186,77 @@ constexpr BuiltIn kBuiltIn[] = {
     {1147, "Landscape"},
     {1148, "Select Printer and Orientation"},
     {1150, "No web browser could be started to open "},
-    // Added since: the slots after the last built-in one, which every override file reaches.
-    {1151, "Print Pre&view..."},
-    {1152, "Save View &As..."},
-    {1153, "&Export"},
-    {1154, "&Copy Picture"},
-    {1155, "Open Captures &Folder"},
-    {1156, "&Reload"},
-    {1157, "Reload &When the File Changes"},
-    {1158, "Analysis &Log"},
-    {1159, "&Pan shows the drawing moving"},
-    {1160, "Smooth &Lines"},
-    {1161, "&Manual"},
-    {1162, "Reloaded %1"},
-    {1163, "%1 cannot be read: the drawing shown is kept"},
-    {1164, "%1 changed on disk and was read again"},
-    {1165, "%1 is no longer there: the drawing shown is kept"},
-    {1166, "Saved %1"},
-    {1167, "Could not write %1"},
-    {1168, "Could not save %1: %2"},
-    {1169, "Exported %1"},
-    {1170, "Exported %1: no element in it is on a shown layer"},
-    {1171, "Export cancelled: %1 was not written"},
-    {1172, "Could not export %1"},
-    {1173, "The window's picture is on the clipboard"},
-    {1174, "No file manager could be started to show %1."},
-    {1175, "The manual is not installed."},
-    {1176, "Replace"},
-    {1177, "%1 already exists.\nDo you want to replace it?"},
-    {1178, "No printer is installed."},
-    {1179, "Print area"},
-    {1180, "Whole drawing"},
-    {1181, "Scale 1:"},
+    // The viewer's own texts, after the design's slots; see message_ids.h.
+    {1183, "Print Pre&view..."},
+    {1184, "Save View &As..."},
+    {1185, "&Export"},
+    {1186, "&Copy Picture"},
+    {1187, "Open Captures &Folder"},
+    {1188, "&Reload"},
+    {1189, "Reload &When the File Changes"},
+    {1190, "Analysis &Log"},
+    {1191, "&Pan shows the drawing moving"},
+    {1192, "Smooth &Lines"},
+    {1193, "&Manual"},
+    {1194, "Reloaded %1"},
+    {1195, "%1 cannot be read: the drawing shown is kept"},
+    {1196, "%1 changed on disk and was read again"},
+    {1197, "%1 is no longer there: the drawing shown is kept"},
+    {1198, "Saved %1"},
+    {1199, "Could not write %1"},
+    {1200, "Could not save %1: %2"},
+    {1201, "Exported %1"},
+    {1202, "Exported %1: no element in it is on a shown layer"},
+    {1203, "Export cancelled: %1 was not written"},
+    {1204, "Could not export %1"},
+    {1205, "The window's picture is on the clipboard"},
+    {1206, "No file manager could be started to show %1."},
+    {1207, "The manual is not installed."},
+    {1208, "Replace"},
+    {1209, "%1 already exists.\nDo you want to replace it?"},
+    {1210, "No printer is installed."},
+    {1211, "Print area"},
+    {1212, "Whole drawing"},
+    {1213, "Scale 1:"},
+    {1214, "&Print"},
+    {1215, "P&rinter..."},
+    {1216, "&Close"},
+    {1217, "%1, the window"},
+    {1218, "%1, the whole drawing"},
+    {1219, "%1, 1:%2"},
+    {1220, "The drawing window has no size, so there is nothing to print."},
+    {1221, "The printer %1 is no longer installed."},
+    {1222, "The page could not be printed."},
+    {1223, "%1 cut short by Esc: %2 of %3 elements printed"},
+    {1224, "The scale 1:%1 cannot be printed: N must be a number above 0 and at most %2."},
+    {1225, "Print Area"},
+    {1226, "The printer %1 reported an error."},
+    {1227, "The page could not be started on %1."},
+    {1228, "The page could not be finished on %1."},
+    {1229, "Cannot write %1: %2"},
+    {1230, "The page could not be compressed."},
+    {1231, "Save PDF"},
+    {1232, "PDF files (*.pdf)"},
+    {1233, "PNG image (*.png)"},
+    {1234, "Bitmap (*.bmp)"},
+    {1235, "Enhanced metafile (*.emf)"},
+    {1236, "PDF document (*.pdf)"},
+    {1237, "SVG drawing (*.svg)"},
+    {1238, "DXF drawing (*.dxf)"},
+    {1239, "cannot write %1: %2"},
+    {1240, "%1 - logging is off"},
+    {1241, "Cannot write %1"},
+    {1242, "%1 - the last log kept as %2"},
+    {1243, " - %1 characters the code page lacks are shown as ?"},
+    {1244, "more"},
 };
+
+constexpr bool EveryNumberInTheTable() {
+  for (const BuiltIn& b : kBuiltIn)
+    if (b.n < 0 || b.n >= MessageTable::kSize) return false;
+  return true;
+}
+static_assert(EveryNumberInTheTable());
 
 const std::string kEmpty;
 
@@ -241,7 +279,9 @@ void MessageTable::FillMessageTable() {
 
 // Each useful line: a number, anything, a double quote, the new text and one closing
 // character. The number of a line is kept even when the line is skipped, and reading stops
-// once it is past the last entry. A number that does not fit 16 bits keeps the one before.
+// once it is past the last entry of the whole table, the viewer's own texts included (the
+// design stopped after 1182, which had no texts after it). A number that does not fit 16 bits
+// keeps the one before.
 void MessageTable::LoadMessageOverrides(std::istream& file) {
   int current = 0;
   std::string line;

@@ -12,11 +12,16 @@ namespace plenmar {
 
 class MessageTable {
  public:
-  static constexpr int kSize = 1183;
+  // The design's slots, 0..1182, which override files written for it address.
+  static constexpr int kDesignSize = 1183;
+  // Then the viewer's own texts, 1183..1399: past the design's slots, so that a design file's
+  // texts of its own for the free slots never caption them; a language file reaches them too.
+  static constexpr int kOwnFirst = kDesignSize;
+  static constexpr int kSize = 1400;
 
   MessageTable() { FillMessageTable(); }
 
-  // Entry n, 0 <= n <= 1182; an empty text for any other number.
+  // Entry n, 0 <= n < kSize; an empty text for any other number.
   const std::string& operator[](int n) const;
   const std::string& operator[](MessageId id) const { return (*this)[static_cast<int>(id)]; }
   void Set(int n, std::string text);

@@ -55,7 +55,7 @@ void drawAllElements(DrawContext& v, Surface& s) {
     drawElement(v, s, pen);
   }
 
-  EndBoxPass(v.boxes, v.status.StatusText, v.ui);
+  EndBoxPass(v.boxes, v.status.StatusText, v.Messages[MessageId::MoreBoxes], v.ui);
   v.gate.LetEventsInIfDue();
   // The pointer's figure goes back on the new picture, even a partial one: its state stays.
   drawPointerFigure(v, s);

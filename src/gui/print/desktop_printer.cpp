@@ -8,6 +8,7 @@
 
 #include "image_surface.h"
 #include "qt_ui.h"
+#include "text/message_text.h"
 
 namespace plenmar {
 
@@ -60,13 +61,13 @@ bool DesktopPrinter::BeginJob(const std::string& drawingPath) {
 std::string DesktopPrinter::Failure() const {
   std::string failure = PrinterBase::Failure();
   if (failure.empty() && printer_->printerState() == QPrinter::Error)
-    failure = "The printer " + DeviceName() + " reported an error.";
+    failure = FillMessage(Messages(), MessageId::PrinterReportedError, {DeviceName()});
   return failure;
 }
 
 bool DesktopPrinter::FinishDevice() {
   if (printer_->printerState() != QPrinter::Error) return true;
-  Fail(QString("The printer %1 reported an error.").arg(printer_->printerName()));
+  Fail(MessageId::PrinterReportedError, {ToCodePage(printer_->printerName())});
   return false;
 }
 
@@ -88,7 +89,7 @@ QPainter* DesktopPrinter::Painter() {
   if (opened_ || !JobFailure().empty()) return nullptr;
   opened_ = true;
   if (!painter_.begin(printer_)) {
-    Fail(QString("The page could not be started on %1.").arg(FromCodePage(DeviceName())));
+    Fail(MessageId::PageNotStarted, {DeviceName()});
     AbandonDevice(false);
     return nullptr;
   }
@@ -193,7 +194,7 @@ bool DesktopPrinter::EndDoc() {
   if (opened_) {
     const bool painting = painter_.isActive();
     if (painting && !painter_.end()) {
-      Fail(QString("The page could not be finished on %1.").arg(FromCodePage(DeviceName())));
+      Fail(MessageId::PageNotFinished, {DeviceName()});
     }
     if (painting && JobFailure().empty()) {
       delivered = FinishDevice();

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 
 #include "app/version.h"
 #include "platform/c_locale.h"
@@ -30,8 +31,8 @@ constexpr size_t kMostTexts = 8192;
 constexpr int kLargestLaidOut = 4096;
 
 // The system's words for a failed write.
-QString WriteErrorText(int error) {
-  return QString::fromStdString(SystemErrorText(error != 0 ? error : EIO));
+std::string WriteErrorText(int error) {
+  return SystemErrorText(error != 0 ? error : EIO);
 }
 
 void AppendOutline(std::vector<PdfDocument::PathPart>& parts, const QPainterPath& path) {
@@ -110,7 +111,7 @@ PdfDocument* PdfPrinter::Page() {
   opened_ = true;
   file_ = std::make_unique<ReplacingFile>();
   if (!file_->Open(QFile::encodeName(outputPath_).toStdString())) {
-    Fail(QString("Cannot write %1: %2").arg(outputPath_, WriteErrorText(file_->error())));
+    Fail(MessageId::PdfCannotWrite, {ToCodePage(outputPath_), WriteErrorText(file_->error())});
     file_.reset();
     return nullptr;
   }
@@ -296,8 +297,12 @@ bool PdfPrinter::EndDoc() {
         if (file_->Commit()) {
           delivered = true;
         } else {
-          Fail(QString("Cannot write %1: %2").arg(outputPath_, WriteErrorText(file_->error())));
+          Fail(MessageId::PdfCannotWrite,
+               {ToCodePage(outputPath_), WriteErrorText(file_->error())});
         }
+      } catch (const std::runtime_error&) {
+        // What the document throws: its compression failed.
+        Fail(MessageId::PageNotCompressed, {});
       } catch (const std::exception& e) {
         Fail(QString::fromStdString(e.what()));
       }

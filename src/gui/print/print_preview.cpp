@@ -33,12 +33,13 @@ PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
   preview_->setObjectName("pvwPage");
   connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewDialog::DrawPage);
   heading_ = new QLabel(this);
-  auto* print = new QPushButton("&Print", this);
+  heading_->setObjectName("lblHeading");
+  auto* print = new QPushButton(FromCodePage(v_.Messages[MessageId::PreviewPrint]), this);
   print->setObjectName("cmdPrint");
   print->setDefault(true);
-  auto* choose = new QPushButton("P&rinter...", this);
+  auto* choose = new QPushButton(FromCodePage(v_.Messages[MessageId::PreviewPrinter]), this);
   choose->setObjectName("cmdPrinter");
-  auto* close = new QPushButton("&Close", this);
+  auto* close = new QPushButton(FromCodePage(v_.Messages[MessageId::PreviewClose]), this);
   close->setObjectName("cmdClose");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(heading_, 1);
@@ -66,10 +67,11 @@ bool PrintPreviewDialog::Prepare() {
   }
   printer_ = chosen;
   printer_->SetOrientation(v_.print.dialog.portrait ? kPortrait : kLandscape);
-  const char* areas[] = {"the window", "the whole drawing", "1:"};
-  std::string area = areas[static_cast<int>(v_.print.area.area)];
-  if (v_.print.area.area == PrintArea::Scale) area += v_.print.dialog.scaleText;
-  heading_->setText(FromCodePage(printer_->DeviceName() + ", " + area));
+  const MessageId areas[] = {MessageId::PreviewOfWindow, MessageId::PreviewOfWholeDrawing,
+                             MessageId::PreviewAtScale};
+  heading_->setText(
+      FromCodePage(FillMessage(v_.Messages, areas[static_cast<int>(v_.print.area.area)],
+                               {printer_->DeviceName(), v_.print.dialog.scaleText})));
   preview_->updatePreview();
   return true;
 }
@@ -79,6 +81,7 @@ void PrintPreviewDialog::DrawPage(QPrinter* target) {
   if (base == nullptr || v_.gate.Busy()) return;
   DesktopPrinter page(*target, base->PageLayout(), base->DotsPerInch(), printer_->DeviceName(),
                       printer_->ColorMode());
+  page.SetMessages(v_.Messages);
   page.BeginJob(v_.files.PendingOpenPath);
   // Only Esc gets through while the page is drawn, as in a print.
   qApp->installEventFilter(&commands_);

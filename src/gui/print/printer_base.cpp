@@ -8,6 +8,7 @@
 #include "image_surface.h"
 #include "log_font.h"
 #include "qt_ui.h"
+#include "text/message_text.h"
 
 namespace plenmar {
 
@@ -41,6 +42,15 @@ int PrinterBase::ScaleHeight() const {
 
 void PrinterBase::Fail(const QString& why) {
   if (failure_.empty()) failure_ = ToCodePage(why);
+}
+
+void PrinterBase::Fail(MessageId id, std::initializer_list<std::string_view> values) {
+  if (failure_.empty()) failure_ = FillMessage(Messages(), id, values);
+}
+
+const MessageTable& PrinterBase::Messages() const {
+  static const MessageTable builtIn;
+  return messages_ != nullptr ? *messages_ : builtIn;
 }
 
 void PrinterBase::ResetJob() {

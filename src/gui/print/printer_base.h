@@ -5,12 +5,15 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPen>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "measure_cache.h"
 #include "print/printer.h"
+#include "text/message_table.h"
 
 namespace plenmar {
 
@@ -45,6 +48,9 @@ class PrinterBase : public Printer {
   QPageLayout PageLayout() const { return Layout(); }
   int DotsPerInch() const { return Resolution(); }
 
+  // The table the job's failures are worded from; the built-in texts until one is given.
+  void SetMessages(const MessageTable& messages) { messages_ = &messages; }
+
   // The heading's size: 10 points.
   static constexpr double kHeadingPoints = 10;
 
@@ -57,6 +63,9 @@ class PrinterBase : public Printer {
 
   // Keeps the first failure of the job.
   void Fail(const QString& why);
+  // The same, worded by the table's entry `id` with its places filled (code-page texts).
+  void Fail(MessageId id, std::initializer_list<std::string_view> values);
+  const MessageTable& Messages() const;
   // The job's own first failure, without what the device may add to Failure().
   const std::string& JobFailure() const { return failure_; }
   // A new job starts with no failure, at the top of a fresh page.
@@ -80,6 +89,7 @@ class PrinterBase : public Printer {
 
  private:
   std::string failure_;
+  const MessageTable* messages_ = nullptr;
   int drawWidth_ = 1;
   DrawStyle drawStyle_ = DrawStyle::Solid;
   int drawMode_ = kCopyPen;

@@ -15,8 +15,9 @@
 
 namespace plenmar {
 
-std::optional<QString> AskPdfPath(QWidget* parent, const QString& offered) {
-  QFileDialog dialog(parent, "Save PDF", QFileInfo(offered).absolutePath(), "PDF files (*.pdf)");
+std::optional<QString> AskPdfPath(QWidget* parent, const MessageTable& m, const QString& offered) {
+  QFileDialog dialog(parent, FromCodePage(m[MessageId::SavePdfTitle]),
+                     QFileInfo(offered).absolutePath(), FromCodePage(m[MessageId::PdfFilesFilter]));
   dialog.setObjectName("SavePdf");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -30,7 +31,10 @@ QtPrinters::QtPrinters(Viewer& viewer, Surface& screen, QWidget* parent)
     : v_(viewer), screen_(screen), parent_(parent), pdf_(std::make_unique<PdfPrinter>()) {
   desktopPrinters = [] { return QPrinterInfo::availablePrinterNames(); };
   desktopDefault = [] { return QPrinterInfo::defaultPrinterName(); };
-  pdf_->askPath = [this](const QString& offered) { return AskPdfPath(parent_, offered); };
+  pdf_->SetMessages(v_.Messages);
+  pdf_->askPath = [this](const QString& offered) {
+    return AskPdfPath(parent_, v_.Messages, offered);
+  };
 }
 
 QtPrinters::~QtPrinters() = default;
@@ -53,7 +57,9 @@ Printer* QtPrinters::Find(const std::string& name) {
   if (it != desktop_.end()) return it->second.get();
   const QPrinterInfo info = QPrinterInfo::printerInfo(FromCodePage(name));
   if (info.isNull()) return nullptr;
-  return desktop_.emplace(name, std::make_unique<DesktopPrinter>(info)).first->second.get();
+  auto printer = std::make_unique<DesktopPrinter>(info);
+  printer->SetMessages(v_.Messages);
+  return desktop_.emplace(name, std::move(printer)).first->second.get();
 }
 
 PrintersDialog& QtPrinters::dialog() {

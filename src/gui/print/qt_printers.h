@@ -14,6 +14,7 @@
 
 namespace plenmar {
 
+class MessageTable;
 class PrintersDialog;
 struct Viewer;
 
@@ -47,7 +48,7 @@ class QtPrinters : public PrinterPlatform {
   PrintersDialog* dialog_ = nullptr;
 };
 
-// The "Save PDF" dialog, offering `offered`; nothing on Cancel.
-std::optional<QString> AskPdfPath(QWidget* parent, const QString& offered);
+// The "Save PDF" dialog, worded from `m`, offering `offered`; nothing on Cancel.
+std::optional<QString> AskPdfPath(QWidget* parent, const MessageTable& m, const QString& offered);
 
 }  // namespace plenmar

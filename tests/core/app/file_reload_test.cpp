@@ -157,7 +157,7 @@ TEST(FollowFileNews, AFileThatWentIsSaidAndTheDrawingKept) {
 
 TEST(FollowFileNews, SaysWhatHappenedInTheLanguageFilesWords) {
   ReloadFixture f;
-  std::istringstream file("1164 \"%1 wurde neu gelesen\"\r\n1165 \"%1 ist weg\"\r\n");
+  std::istringstream file("1196 \"%1 wurde neu gelesen\"\r\n1197 \"%1 ist weg\"\r\n");
   f.v.Messages.LoadMessageOverrides(file);
   test::WriteFile(f.path, "LINE,0,0,0,10,0,0,1,0\r\n");
   EXPECT_EQ(followFileNews(f.v, f.surface, FileNews::Changed, false), FileNewsOutcome::Reloaded);

@@ -18,7 +18,7 @@ TEST(RepeatedBoxes, ABoxOfTheSameTitleWithAnotherTextIsStillShown) {
   EXPECT_FALSE(FirstBoxOfPass(boxes, "Type Error", "Error Type-3 unknown"));
   EXPECT_TRUE(FirstBoxOfPass(boxes, "Zero Length not allowed"));
   HeadlessUi ui;
-  EndBoxPass(boxes, "Loaded File [part]", ui);
+  EndBoxPass(boxes, "Loaded File [part]", "more", ui);
   EXPECT_EQ(ui.statusCaption, " Loaded File [part]  (1 more: Type Error)  (1 more: Type Error)");
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/file_commands.h"
 #include "drawing_fixture.h"
 #include "interact/key_commands.h"
@@ -262,7 +264,8 @@ TEST(PrintDrawing, EscapeEndsTheLoopAndThePartDrawnIsPrinted) {
   const ViewState before = f.v.view;
   int turns = 0;
   f.ui.onProcessEvents = [&] {
-    if (f.v.gate.Doing(WorkKind::Print) && ++turns == 2) drawWindowKeyPress(f.v, f.surface, 0, kEsc);
+    if (f.v.gate.Doing(WorkKind::Print) && ++turns == 2)
+      drawWindowKeyPress(f.v, f.surface, 0, kEsc);
   };  // at record 34
   EXPECT_EQ(printDrawing(f.v, f.surface, f.printer, false), PrintOutcome::CutShort);
   EXPECT_EQ(f.Lines().size(), 23u);  // records 11 to 33
@@ -477,6 +480,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintCancelTest,
                                            CancelCase{"confirmation", true, kAnswerCancel, true},
                                            CancelCase{"save_pdf", true, kAnswerOk, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The line a cut-short print leaves is worded by the table: a language file re-words it.
+TEST(PrintDrawing, ALanguageFileWordsTheCutShortLine) {
+  PrintFixture f;
+  std::istringstream file("782 \"Drucken\"\r\n1223 \"%1 mit Esc beendet: %2 von %3\"\r\n");
+  f.v.Messages.LoadMessageOverrides(file);
+  for (int i = 0; i < 50; ++i) f.AddLine(i);
+  int turns = 0;
+  f.ui.onProcessEvents = [&] {
+    if (f.v.gate.Doing(WorkKind::Print) && ++turns == 2)
+      drawWindowKeyPress(f.v, f.surface, 0, kEsc);
+  };
+  EXPECT_EQ(printDrawing(f.v, f.surface, f.printer, false), PrintOutcome::CutShort);
+  EXPECT_EQ(f.ui.statusCaption, " Drucken mit Esc beendet: 23 von 50");
+}
 
 TEST(PrintCommand, NoPrinterAtAllSaysSo) {
   PrintFixture f;

@@ -20,7 +20,10 @@ TEST(MessageTable, HoldsEveryNumberedSlotWithTheBuiltInTexts) {
   EXPECT_EQ(m[0], kNoticeText);
   EXPECT_EQ(m[1], "") << "entries this program never shows stay empty";
   EXPECT_EQ(m[1182], "");
-  EXPECT_EQ(m[1183], "") << "outside the table";
+  EXPECT_EQ(m[1151], "") << "the design's free slots hold none of the viewer's own texts";
+  EXPECT_EQ(m[1183], "Print Pre&view...") << "the viewer's own texts start after them";
+  EXPECT_EQ(m[MessageTable::kSize - 1], "") << "room left in the viewer's range";
+  EXPECT_EQ(m[MessageTable::kSize], "") << "outside the table";
   EXPECT_EQ(m[-1], "");
 }
 
@@ -53,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"OneQuoteAloneIsSkipped", "24 \"\n", 24, "builtin"},
         OverrideCase{"NoQuoteIsSkipped", "24 no quote\n", 24, "builtin"},
         OverrideCase{"LaterLineWins", "30 \"one\"\n30 \"two\"\n", 30, "two"},
-        OverrideCase{"TooLargeNumberStopsTheReading", "1183 \"x\"\n20 \"y\"\n", 20, "builtin"},
+        OverrideCase{"TooLargeNumberStopsTheReading", "1400 \"x\"\n20 \"y\"\n", 20, "builtin"},
         OverrideCase{"SkippedLineStillStopsTheReading", "5000 no quote\n20 \"y\"\n", 20, "builtin"},
         OverrideCase{"LastEntryIsStillRead", "1182 \"last\"\n", 1182, "last"},
         OverrideCase{"NegativeIsSkippedAndReadingGoesOn", "-5 \"neg\"\n21 \"ok\"\n", 21, "ok"},
@@ -64,6 +67,44 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"NumberAfterBlanks", "   146 \"&Datei\"\n", 146, "&Datei"},
         OverrideCase{"HalvesRoundToEven", "26.5 \"x\"\n", 26, "x"},
         OverrideCase{"TextKeepsInnerQuotes", "40 \"say \"hi\"\"\n", 40, "say \"hi\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The viewer's own range, 1183..1399, after the design's 0..1182: a line in it replaces its
+// text and the reading goes on; a number past the whole table stops it; the design's range
+// reads as it always did.
+struct RangeCase {
+  const char* name;
+  const char* file;
+  int entry;
+  const char* expected;
+};
+
+class OwnRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(OwnRange, IsReadUpToTheEndOfTheTable) {
+  const RangeCase& c = GetParam();
+  MessageTable m;
+  m.Set(c.entry, "builtin");
+  std::istringstream in(c.file);
+  m.LoadMessageOverrides(in);
+  EXPECT_EQ(m[c.entry], c.expected) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OwnRange,
+    ::testing::Values(
+        RangeCase{"FirstOwnEntryIsReplaced", "1183 \"Seiten&ansicht...\"\n", 1183,
+                  "Seiten&ansicht..."},
+        RangeCase{"LastEntryOfTheTableIsReplaced", "1399 \"last\"\n", 1399, "last"},
+        RangeCase{"ReadingGoesOnAfterAnOwnEntry", "1190 \"a\"\n20 \"y\"\n", 20, "y"},
+        RangeCase{"SkippedOwnLineLetsTheReadingGoOn", "1200 no quote\n20 \"y\"\n", 20, "y"},
+        RangeCase{"OneSkippedPastTheTableStopsTheReading", "1400 no quote\n1190 \"a\"\n", 1190,
+                  "builtin"},
+        RangeCase{"PastTheTableIsNotRead", "1400 \"x\"\n", 1400, ""},
+        RangeCase{"OverflowAfterAnOwnEntryKeepsItsNumber", "1190 \"a\"\n40000 \"b\"\n", 1190, "b"},
+        RangeCase{"DesignsLastEntryStillRead", "1182 \"last\"\n", 1182, "last"},
+        RangeCase{"DesignsFreeSlotStillRead", "1151 \"own\"\n", 1151, "own"},
+        RangeCase{"DesignRangeUnchanged", "146 \"&Datei\"\n", 146, "&Datei"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageTable, BinaryAndVeryLongLinesDoNotBreakTheReading) {

@@ -24,22 +24,25 @@ TEST(FillMessage, FillsEachPlaceOnceInTheOrderGiven) {
 TEST(FillMessage, TakesTheTableTextAsALanguageFileLeftIt) {
   MessageTable m;
   EXPECT_EQ(FillMessage(m, MessageId::Exported, {"/d/a.dxf"}), "Exported /d/a.dxf");
-  std::istringstream file("1169 \"%1 exportiert\"\r\n");
+  std::istringstream file("1201 \"%1 exportiert\"\r\n");
   m.LoadMessageOverrides(file);
   EXPECT_EQ(FillMessage(m, MessageId::Exported, {"/d/a.dxf"}), "/d/a.dxf exportiert");
 }
 
-TEST(FillMessage, TheAddedTextsSitInTheSlotsAfterTheBuiltInOnes) {
+TEST(FillMessage, TheViewersOwnTextsSitAfterTheDesignsSlots) {
   MessageTable m;
   EXPECT_EQ(m[MessageId::MenuPrintPreview], "Print Pre&view...");
-  EXPECT_EQ(static_cast<int>(MessageId::MenuPrintPreview), 1151);
+  EXPECT_EQ(static_cast<int>(MessageId::MenuPrintPreview), MessageTable::kOwnFirst);
   EXPECT_EQ(m[MessageId::PrintAreaScale], "Scale 1:");
-  EXPECT_EQ(static_cast<int>(MessageId::PrintAreaScale), 1181);
+  EXPECT_EQ(static_cast<int>(MessageId::PrintAreaScale), 1213);
   EXPECT_LT(static_cast<int>(MessageId::PrintAreaScale), MessageTable::kSize);
-  // A language file reaches the last of them.
-  std::istringstream file("1181 \"Massstab 1:\"\r\n");
+  EXPECT_EQ(m[MessageId::MoreBoxes], "more");
+  EXPECT_LT(static_cast<int>(MessageId::MoreBoxes), MessageTable::kSize);
+  // A language file reaches them, the last one too.
+  std::istringstream file("1213 \"Massstab 1:\"\r\n1244 \"weitere\"\r\n");
   m.LoadMessageOverrides(file);
   EXPECT_EQ(m[MessageId::PrintAreaScale], "Massstab 1:");
+  EXPECT_EQ(m[MessageId::MoreBoxes], "weitere");
 }
 
 TEST(TitleOfCaption, DropsMnemonicsAndTheDotsOfADialog) {
@@ -57,7 +60,7 @@ TEST(WriteFailureText, IsTheTableTextWithThePathAndTheReason) {
   EXPECT_EQ(WriteFailureText(m, "/x/big.pdf", ENOSPC), WriteFailureText("/x/big.pdf", ENOSPC))
       << "the built-in text is the command line's";
   EXPECT_EQ(WriteFailureText(m, "/x/a.bmp", 0), WriteFailureText("/x/a.bmp", EIO));
-  std::istringstream file("1168 \"%1 nicht gespeichert (%2)\"\r\n");
+  std::istringstream file("1200 \"%1 nicht gespeichert (%2)\"\r\n");
   m.LoadMessageOverrides(file);
   EXPECT_EQ(WriteFailureText(m, "/x/a.bmp", ENOSPC),
             "/x/a.bmp nicht gespeichert (" + SystemErrorText(ENOSPC) + ")");
