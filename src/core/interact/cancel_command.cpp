@@ -3,15 +3,15 @@
 
 #include "interact/centre_tool.h"
 #include "interact/pan_tool.h"
-#include "interact/pointer_context.h"
 #include "interact/pointer_events.h"
 #include "interact/zoom_window_tool.h"
+#include "print/print_context.h"
 #include "text/status_line.h"
 #include "view/highlights.h"
 
 namespace plenmar {
 
-void cancelCommand(PointerContext& v, Surface& s) {
+void cancelCommand(PrintContext& v, Surface& s) {
   // While a page prints or a file is exported, the view is theirs: only stop the loop, which
   // restores the rest.
   if (v.gate.Doing(WorkKind::Print) || v.gate.Doing(WorkKind::Export)) {
@@ -40,7 +40,7 @@ void cancelCommand(PointerContext& v, Surface& s) {
   v.gate.LetEventsIn();
 }
 
-void endPointerTools(PointerContext& v, Surface& s) {
+void endPointerTools(DrawContext& v, Surface& s) {
   zoomWindowEnd(v, s);
   screenCentreEnd(v, s);
   panEnd(v, s);

@@ -27,6 +27,7 @@ void redrawCommand(DrawContext& v, Surface& s) {
 void axisVisibleCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
   v.draw.AxesVisible = !v.draw.AxesVisible;
+  v.news.viewChanged();
   v.ui.SetDrawingPointer(kHourglass);
   v.view.currentWindow = 0;
   redrawAll(v, s);
@@ -37,6 +38,7 @@ void endpointsVisibleCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
   v.ui.SetDrawingPointer(kHourglass);
   v.draw.EndpointsVisible = !v.draw.EndpointsVisible;
+  v.news.viewChanged();
   v.view.currentWindow = 0;
   redrawAll(v, s);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
