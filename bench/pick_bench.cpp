@@ -147,10 +147,10 @@ void BM_Pick(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(NearestEnd(v.store, px, py));
   } else {
     v.picking.command = search == kAnalyse ? PickCommand::Analyse : PickCommand::Distance;
-    PickSearch(v, scene.surface);
+    PickSearch(v, v.pick, scene.surface);
     if (!PickAsExpected(v, target, view, place)) state.SkipWithError("unexpected pick");
     for (auto _ : state) {
-      PickSearch(v, scene.surface);
+      PickSearch(v, v.pick, scene.surface);
       benchmark::DoNotOptimize(v.pick.PickedElement);
     }
   }

@@ -310,11 +310,11 @@ class Player {
         break;
       case 11:
         escapeSinceArm_ = false;
-        armAnalyse(v_, s_);
+        armAnalyse(v_.pickContext(), s_);
         break;
       case 12:
         escapeSinceArm_ = false;
-        armDistance(v_, s_);
+        armDistance(v_.pickContext(), s_);
         break;
       case 13:
         ui_.openFileAnswers.push_back(OpenFileChoice{drawing_, 1});

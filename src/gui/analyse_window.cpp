@@ -107,7 +107,7 @@ void AnalyseWindow::SavePlace() {
 }
 
 void AnalyseWindow::Copy() {
-  copyReportToClipboard(v_);
+  copyReportToClipboard(v_.pickContext());
   // A short flash in the highlight colour says the text was taken.
   const QPalette before = panel_->palette();
   QPalette flash = before;

@@ -114,7 +114,6 @@ int CharacterCode(const QKeyEvent& e) {
 
 void DrawingWidget::Done() {
   update();
-  if (afterCommand) afterCommand();
 }
 
 void DrawingWidget::mousePressEvent(QMouseEvent* event) {

@@ -25,7 +25,6 @@ class DrawingWidget : public QWidget {
   // The records the events act on; without them the window only shows its picture.
   void setViewer(Viewer* viewer) { viewer_ = viewer; }
   // Called after each event that reached a command, so the frame can follow what changed.
-  std::function<void()> afterCommand;
 
   // Called with the local paths of files dropped on the window.
   std::function<void(const std::vector<std::string>&)> onDrop;

@@ -280,12 +280,12 @@ void MainWindow::ExitItem() {
 }
 
 void MainWindow::AnalyseItem() {
-  armAnalyse(v_, drawing_->surface());
+  armAnalyse(v_.pickContext(), drawing_->surface());
   drawing_->update();
 }
 
 void MainWindow::DistanceItem() {
-  armDistance(v_, drawing_->surface());
+  armDistance(v_.pickContext(), drawing_->surface());
   drawing_->update();
 }
 

@@ -23,6 +23,7 @@
 #include "app/options_dialog.h"
 #include "app/startup.h"
 #include "app/viewer.h"
+#include "app/window_checks.h"
 #include "drawing_widget.h"
 #include "export_command.h"
 #include "fonts_dialog.h"
@@ -80,14 +81,13 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   ui_.setDrawWindow(drawing_);
   ui_.setDrawSurface(&drawing_->surface());
   drawing_->setViewer(&v_);
-  drawing_->afterCommand = [this] { UpdateChecks(); };
 
   saveView_ = new SaveViewCommand(*this, v_, ui_);
   export_ = new ExportCommand(*this, v_, ui_);
   reload_ = new ReloadCommand(*this, v_);
   BuildMenus();
   ShowKeyTexts();
-  drawing_->surface().setSmooth(v_.options.SmoothLines);
+  drawing_->surface().setSmooth(optionChecks(v_).smoothLines);
   UpdateOptionItems();
   BuildButtonBar();
   ui_.setMouseBox(mouseBox_);
@@ -117,16 +117,18 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
 
   drawing_->onDrop = [this](const std::vector<std::string>& files) {
     if (v_.gate.Busy()) return;
-    if (dropFiles(v_, drawing_->surface(), files)) AfterRead();
+    dropFiles(v_, drawing_->surface(), files);
   };
   v_.files.onRecentFile = [this](const std::string& path) {
     AddRecentFile(recent_, v_.settings, v_.options.RecentFiles, path, v_.paths.GeometryDirectory);
     LoadRecentFiles();
     drawing_->setFocus();
   };
+  v_.news.listen(this);
 }
 
 MainWindow::~MainWindow() {
+  v_.news.listen(nullptr);
   v_.files.onRecentFile = nullptr;
   ui_.onPopup = nullptr;
   ui_.setDrawSurface(nullptr);
@@ -300,14 +302,15 @@ void MainWindow::LoadRecentFiles() {
 }
 
 void MainWindow::UpdateLayerBox() {
-  layerBox_->setText(FromCodePage(v_.layers.LayerName[static_cast<size_t>(v_.layers.ActiveLayer)]));
+  layerBox_->setText(FromCodePage(activeLayerName(v_)));
 }
 
 void MainWindow::UpdateChecks() {
-  action("mnuWAxis")->setChecked(v_.draw.AxesVisible);
-  action("mnuWEndpoints")->setChecked(v_.draw.EndpointsVisible);
+  const ViewChecks checks = viewChecks(v_);
+  action("mnuWAxis")->setChecked(checks.axes);
+  action("mnuWEndpoints")->setChecked(checks.endpoints);
   // Neither button is on for a view that is no preset.
-  const ViewButtons b = v_.view.Buttons;
+  const ViewButtons b = checks.buttons;
   optXY_->setAutoExclusive(false);
   optISO_->setAutoExclusive(false);
   optXY_->setChecked(b == ViewButtons::XY);
@@ -356,20 +359,27 @@ void MainWindow::MoveBar() {
   Redraw();
 }
 
-void MainWindow::AfterRead() {
+void MainWindow::viewChanged() {
+  UpdateChecks();
+}
+
+void MainWindow::drawingChanged() {
   UpdateLayerBox();
   UpdateChecks();
   reload_->DrawingRead();
   drawing_->update();
 }
 
+void MainWindow::switchChanged() {
+  UpdateOptionItems();
+}
+
 void MainWindow::New() {
-  if (fileNew(v_, drawing_->surface())) AfterRead();
+  fileNew(v_, drawing_->surface());
 }
 
 void MainWindow::Open() {
   fileOpen(v_, drawing_->surface());
-  AfterRead();
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
@@ -377,13 +387,12 @@ void MainWindow::OpenAtStart(const std::string& path) {
   v_.files.PendingOpenPath = path;
   bool pictureIsRedraw = false;
   fileOpen(v_, drawing_->surface(), pictureIsRedraw);
-  AfterRead();
   if (!pictureIsRedraw) redrawAll(v_, drawing_->surface());
 }
 
 void MainWindow::OpenDropped(const std::string& path) {
   if (v_.gate.Busy()) return;
-  if (dropFiles(v_, drawing_->surface(), {path})) AfterRead();
+  dropFiles(v_, drawing_->surface(), {path});
 }
 
 void MainWindow::OpenPath(const std::string& path) {

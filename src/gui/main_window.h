@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gate_filter.h"
+#include "model/viewer_events.h"
 #include "qt_ui.h"
 #include "settings/recent_files.h"
 #include "view/view_state.h"
@@ -36,7 +37,7 @@ struct Viewer;
 struct DrawContext;
 class Surface;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ViewerEvents {
   Q_OBJECT
 
  public:
@@ -158,7 +159,10 @@ class MainWindow : public QMainWindow {
   void ZoomItem(void (*command)(DrawContext&, Surface&));
   // Names `a` and keeps it; `design`: in the design order too.
   void Register(const std::string& name, QAction* a, bool design);
-  void AfterRead();
+  // What the viewer tells the window.
+  void viewChanged() override;
+  void drawingChanged() override;
+  void switchChanged() override;
 
   Viewer& v_;
   QtUi& ui_;

@@ -1,5 +1,6 @@
 // The check items that switch a stored option, and their check marks.
 #include "app/viewer.h"
+#include "app/window_checks.h"
 #include "drawing_widget.h"
 #include "interact/analysis.h"
 #include "main_window.h"
@@ -24,10 +25,11 @@ void MainWindow::UpdateOptionItems() {
       a->setChecked(on);
     }
   };
-  check("mnuFReloadWhenChanged", v_.options.ReloadWhenChanged);
-  check("mnuDAnalyseLog", v_.report.AnalyseLogOn);
-  check("mnuWLivePan", v_.options.LivePan);
-  check("mnuWSmoothLines", v_.options.SmoothLines);
+  const OptionChecks checks = optionChecks(v_);
+  check("mnuFReloadWhenChanged", checks.reloadWhenChanged);
+  check("mnuDAnalyseLog", checks.analyseLog);
+  check("mnuWLivePan", checks.livePan);
+  check("mnuWSmoothLines", checks.smoothLines);
   reload_->Update();
 }
 
@@ -38,8 +40,7 @@ void MainWindow::ReloadWhenChangedItem() {
 }
 
 void MainWindow::AnalyseLogItem() {
-  ToggleAnalyseLog(v_);
-  UpdateOptionItems();
+  ToggleAnalyseLog(v_.pickContext());
 }
 
 void MainWindow::LivePanItem() {

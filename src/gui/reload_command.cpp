@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/viewer.h"
+#include "app/window_checks.h"
 #include "drawing_widget.h"
 #include "main_window.h"
 
@@ -17,8 +18,9 @@ ReloadCommand::ReloadCommand(MainWindow& window, Viewer& viewer)
   watch_.onGone = [this] { v_.gate.RunWhenIdle([this] { Follow(FileNews::Gone); }); };
 }
 
+// A reload that worked is told to the window as a changed drawing.
 void ReloadCommand::Reload() {
-  if (fileReload(v_, window_.drawing().surface()) == ReloadOutcome::Reloaded) Reloaded();
+  fileReload(v_, window_.drawing().surface());
 }
 
 void ReloadCommand::Follow(FileNews news) {
@@ -28,8 +30,6 @@ void ReloadCommand::Follow(FileNews news) {
       QTimer::singleShot(1000, this, [this, news] { Follow(news); });
       break;
     case FileNewsOutcome::Reloaded:
-      Reloaded();
-      break;
     case FileNewsOutcome::Ignored:
     case FileNewsOutcome::Unreadable:
     case FileNewsOutcome::GoneNoted:
@@ -37,17 +37,8 @@ void ReloadCommand::Follow(FileNews news) {
   }
 }
 
-void ReloadCommand::Reloaded() {
-  window_.UpdateLayerBox();
-  window_.UpdateChecks();
-  window_.drawing().update();
-  watch_.Renew();
-}
-
 void ReloadCommand::Update() {
-  // Only a drawing read from one file follows it; one added to with "No" does not.
-  const bool follow = v_.options.ReloadWhenChanged && v_.files.ShownFiles.size() == 1;
-  watch_.Watch(follow ? v_.files.ShownFiles.front() : std::string());
+  watch_.Watch(watchedFile(v_));
 }
 
 void ReloadCommand::DrawingRead() {

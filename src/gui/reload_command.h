@@ -28,8 +28,6 @@ class ReloadCommand : public QObject {
 
  private:
   void Follow(FileNews news);
-  // The window after the drawing was read again.
-  void Reloaded();
 
   MainWindow& window_;
   Viewer& v_;

@@ -109,6 +109,7 @@ bool fileNew(Viewer& v, Surface& s) {
       // Whatever file stands there is not this layer choice: it is neither read nor removed.
       v.status.StatusText = WriteFailureText(v.Messages, path, error);
       ShowStatus(v.status, v.ui);
+      v.news.drawingChanged();
       return true;
     }
     const std::string written = path;
@@ -117,6 +118,7 @@ bool fileNew(Viewer& v, Surface& s) {
     ShowStatus(v.status, v.ui);
     std::remove(written.c_str());
   }
+  v.news.drawingChanged();
   return true;
 }
 
@@ -206,6 +208,7 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
   v.gate.LetEventsIn();
   if (v.options.RecentFiles && f.onRecentFile) f.onRecentFile(f.PendingOpenPath);
   v.ui.FocusDrawWindow();
+  v.news.drawingChanged();
   return outcome;
 }
 

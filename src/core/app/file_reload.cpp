@@ -94,6 +94,7 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
     redrawCommand(v, s);
   }
   Say(v, FillMessage(v.Messages, MessageId::Reloaded, {files.back()}));
+  v.news.drawingChanged();
   return ReloadOutcome::Reloaded;
 }
 

@@ -10,6 +10,13 @@ Viewer::Viewer(Ui& u, Clock& c) : PointerContext(u, c) {
   AnalyseValues[0] = 3.14159265358979;
   InitialiseElementStore(storeContext(), options.AbsoluteMaxElements);
   gate.RestartClock();
+  gate.onWork = [this](WorkKind kind, bool started) {
+    if (started) {
+      news.workStarted(kind);
+    } else {
+      news.workEnded(kind);
+    }
+  };
   ApplyOptions(*this);
 }
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "interact/pick_context.h"
 #include "interact/pick_search.h"
-#include "interact/pointer_context.h"
 #include "model/writable_check.h"
 #include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
@@ -30,10 +30,10 @@ std::string F(double value) {
   return FormatReportNumber(value);
 }
 
-std::string AxisX(const PointerContext& v) {
+std::string AxisX(const ModelContext& v) {
   return Trim(v.Messages[MessageId::AxisX]);
 }
-std::string AxisY(const PointerContext& v) {
+std::string AxisY(const ModelContext& v) {
   return Trim(v.Messages[MessageId::AxisY]);
 }
 const char* const kAxisZ = "Z";
@@ -67,17 +67,17 @@ std::optional<bool> KeepLogBackup(const std::string& path, const std::string& ba
 }
 
 // A failed append turns the log off, so that the reports that follow are not lost unnoticed.
-void AppendLog(PointerContext& v, const std::string& text) {
+void AppendLog(ModelContext& v, ReportState& report, const std::string& text) {
   const std::string path = AnalyseLogPath(v);
   int error = 0;
   if (AppendToFile(path, text, false, &error)) return;
-  v.report.AnalyseLogOn = false;
+  report.AnalyseLogOn = false;
   v.status.StatusText = FillMessage(v.Messages, MessageId::AnalyseLogOff,
                                     {WriteFailureText(v.Messages, path, error)});
   ShowStatus(v.status, v.ui);
 }
 
-std::string LayerNameOf(const PointerContext& v, int layer) {
+std::string LayerNameOf(const ModelContext& v, int layer) {
   if (layer >= 0 && layer < static_cast<int>(v.layers.LayerName.size()))
     return v.layers.LayerName[static_cast<size_t>(layer)];
   return std::to_string(layer);
@@ -88,20 +88,18 @@ bool ShowsTaper(const CurrentElement& cur) {
   return cur.CurPen == kTaperPen && cur.CurExtra != 0;
 }
 
-void PointReport(PointerContext& v) {
+void PointReport(ModelContext& v, ReportState& r) {
   const auto& c = v.cur.CurCoord;
-  ReportState& r = v.report;
   r.ReportLine2 = AxisX(v) + ":" + F(c[1]) + "  " + AxisY(v) + ":" + F(c[2]);
   if (c[3] != 0) r.ReportLine2 += v.Messages[MessageId::ReportZ] + F(c[3]);
   r.ReportLine2 += "  ";
   r.ReportLine3.clear();
 }
 
-void LineReport(PointerContext& v) {
-  const PickPoint a = v.pick.PickFirst, b = v.pick.PickSecond;
+void LineReport(ModelContext& v, const PickResult& pick, ReportState& r) {
+  const PickPoint a = pick.PickFirst, b = pick.PickSecond;
   const std::string X = AxisX(v), Y = AxisY(v);
   const bool heights = a.z != 0 || b.z != 0;
-  ReportState& r = v.report;
   r.ReportLine2 = X + "s:" + F(a.x) + "  " + Y + "s:" + F(a.y);
   if (heights) r.ReportLine2 += std::string("  ") + kAxisZ + "s:" + F(a.z);
   r.ReportLine2 += "  " + X + "e:" + F(b.x) + "  " + Y + "e:" + F(b.y);
@@ -118,13 +116,12 @@ void LineReport(PointerContext& v) {
   v.AnalyseValues[9] = taper ? v.cur.CurExtra : 0;
 }
 
-void ArcReport(PointerContext& v) {
+void ArcReport(ModelContext& v, ReportState& r) {
   const auto& c = v.cur.CurCoord;
   const double cx = c[1], cy = c[2], cz = c[3], radius = c[4], sa = c[5], ea = c[6];
   const std::string X = AxisX(v), Y = AxisY(v);
   const MessageTable& m = v.Messages;
   const double saMod = BelowFullTurn(PBMOD(sa, 360)), eaMod = BelowFullTurn(PBMOD(ea, 360));
-  ReportState& r = v.report;
   r.ReportLine2 = X + "c:" + F(cx) + "  " + Y + "c:" + F(cy) + "  ";
   if (cz != 0) r.ReportLine2 += std::string(kAxisZ) + "c:" + F(cz) + "  ";
   r.ReportLine2 += m[MessageId::ReportRadius] + F(radius) + "  " + m[MessageId::ReportStartAngle] +
@@ -160,17 +157,18 @@ double ReportAngle(double dx, double dy) {
   return BelowFullTurn(PBMOD(PBRADTODEG(PBANG(dx, dy)), 360));
 }
 
-std::string AnalyseLogPath(const PointerContext& v) {
+std::string AnalyseLogPath(const ModelContext& v) {
   std::string name = v.Messages[MessageId::AnalyseLogFile];
   name = name.substr(name.rfind('/') + 1);  // a file name, never a path
   if (name.empty() || name == "." || name == "..") name = "ANALYSE.TXT";
   return v.paths.InstallDirectory + name;
 }
 
-void analysisStep(PointerContext& v, Surface& s) {
-  const PickResult& pick = v.pick;
+void analysisStep(PickContext c, Surface& s) {
+  DrawContext& v = c.draw;
+  const PickResult& pick = c.pick;
   // The kind of the record picked, not of whatever record was loaded last.
-  const int16_t kind = PickedKind(v);
+  const int16_t kind = PickedKind(v.store, pick);
   if (kind < kPoint || kind > kHand) {
     ErrorBeep(v.status, v.ui);
     return;
@@ -182,7 +180,7 @@ void analysisStep(PointerContext& v, Surface& s) {
   const MessageId title = kind == kPoint
                               ? MessageId::AnalysePoint
                               : (kind == kArc ? MessageId::AnalyseArc : MessageId::AnalyseLine);
-  ReportState& r = v.report;
+  ReportState& r = c.report;
   r.ReportLine1 = v.Messages[title] + std::to_string(pick.PickedElement - 10) + "  " +
                   v.Messages[MessageId::Colour] + ":" + std::to_string(v.cur.CurPen) + "  ";
   NamedNumbers& a = v.AnalyseValues;
@@ -190,18 +188,18 @@ void analysisStep(PointerContext& v, Surface& s) {
   a[4] = pick.PickSecond.x, a[5] = pick.PickSecond.y, a[6] = pick.PickSecond.z;
   switch (kind) {
     case kPoint:
-      PointReport(v);
+      PointReport(v, r);
       break;
     case kArc:
-      ArcReport(v);
+      ArcReport(v, r);
       break;
     default:
-      LineReport(v);
+      LineReport(v, pick, r);
       markPoint(v, s, pick.PickFirst.x, pick.PickFirst.y, pick.PickFirst.z, kPenHighlight);
       break;
   }
   s.Refresh();
-  ShowReport(v);
+  ShowReport(c);
   // The report's event turn may have run an Escape: a cancelled command stays cancelled.
   if (v.picking.command != PickCommand::Analyse) return;
   v.status.StatusText = v.Messages[MessageId::PickAnalyse];
@@ -234,8 +232,9 @@ ReportWindowSize ReportWindowLayout(int widestPixels, int lines, int lineHeightP
   return size;
 }
 
-void ShowReport(PointerContext& v) {
-  ReportState& r = v.report;
+void ShowReport(PickContext c) {
+  DrawContext& v = c.draw;
+  ReportState& r = c.report;
   std::vector<std::string> items =
       ReportItems(r.ReportLine1 + r.ReportLine2 + "  " + r.ReportLine3);
   if (v.picking.command == PickCommand::Analyse) items.push_back(LayerNameOf(v, v.cur.CurLayer));
@@ -247,13 +246,14 @@ void ShowReport(PointerContext& v) {
   if (r.AnalyseLogOn) {
     std::string text = r.ReportLine1 + "\r\n" + r.ReportLine2 + "\r\n" + r.ReportLine3 + "\r\n";
     if (!r.ReportLine3.empty()) text += "\r\n";
-    AppendLog(v, text);
+    AppendLog(v, r, text);
   }
   v.ui.FocusDrawWindow();
 }
 
-void ToggleAnalyseLog(PointerContext& v) {
-  ReportState& r = v.report;
+void ToggleAnalyseLog(PickContext c) {
+  ModelContext& v = c.draw;
+  ReportState& r = c.report;
   if (r.AnalyseLogOn) {
     r.AnalyseLogOn = false;
     v.status.StatusText = v.Messages[MessageId::AnalyseLogClosed];
@@ -280,12 +280,14 @@ void ToggleAnalyseLog(PointerContext& v) {
     else
       v.status.StatusText = v.Messages[MessageId::AnalyseLogOpened];
   }
+  v.news.switchChanged();
   ShowStatus(v.status, v.ui);
   ErrorBeep(v.status, v.ui);
 }
 
-void EndAnalyseMode(PointerContext& v) {
-  ReportState& r = v.report;
+void EndAnalyseMode(PickContext c) {
+  DrawContext& v = c.draw;
+  ReportState& r = c.report;
   if (!r.AnalyseWindowShown) return;
   PickState& p = v.picking;
   p.command = PickCommand::None;
@@ -297,8 +299,8 @@ void EndAnalyseMode(PointerContext& v) {
   v.ui.HideReportWindow();
 }
 
-void copyReportToClipboard(PointerContext& v) {
-  v.ui.SetClipboardText(v.report.WindowText);
+void copyReportToClipboard(PickContext c) {
+  c.draw.ui.SetClipboardText(c.report.WindowText);
 }
 
 }  // namespace plenmar

@@ -9,13 +9,14 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct ModelContext;
+struct PickContext;
 
 // The click of Analyse, after the pick search.
-void analysisStep(PointerContext& v, Surface& s);
+void analysisStep(PickContext c, Surface& s);
 
 // Shows the three report lines in the report window, one item a line, and logs them.
-void ShowReport(PointerContext& v);
+void ShowReport(PickContext c);
 
 // The window's items: the report with trailing blanks removed, cut at every run of blanks.
 std::vector<std::string> ReportItems(const std::string& report);
@@ -28,15 +29,15 @@ ReportWindowSize ReportWindowLayout(int widestPixels, int lines, int lineHeightP
                                     double twipsPerPixelX, double twipsPerPixelY);
 
 // Ctrl+O: the log on (emptied, one empty line) or off.
-void ToggleAnalyseLog(PointerContext& v);
+void ToggleAnalyseLog(PickContext c);
 // Where the log is written: the installation folder.
-std::string AnalyseLogPath(const PointerContext& v);
+std::string AnalyseLogPath(const ModelContext& v);
 
 // Closes the report window and disarms the pick command, when the window is shown.
-void EndAnalyseMode(PointerContext& v);
+void EndAnalyseMode(PickContext c);
 
 // A double click on the report: its whole text to the clipboard.
-void copyReportToClipboard(PointerContext& v);
+void copyReportToClipboard(PickContext c);
 
 // An angle in [0, 360) that would print as 360.0 becomes 0.
 double BelowFullTurn(double degrees);

@@ -3,15 +3,15 @@
 
 #include "interact/centre_tool.h"
 #include "interact/pan_tool.h"
-#include "interact/pointer_context.h"
 #include "interact/pointer_events.h"
 #include "interact/zoom_window_tool.h"
+#include "print/print_context.h"
 #include "text/status_line.h"
 #include "view/highlights.h"
 
 namespace plenmar {
 
-void cancelCommand(PointerContext& v, Surface& s) {
+void cancelCommand(PrintContext& v, Surface& s) {
   // A print or an export under way is only stopped: its loop ends the work and puts its progress
   // away, and the window's picks and picture are not its to clear.
   if (v.gate.Doing(WorkKind::Print) || v.gate.Doing(WorkKind::Export)) {
@@ -40,7 +40,7 @@ void cancelCommand(PointerContext& v, Surface& s) {
   v.gate.LetEventsIn();
 }
 
-void endPointerTools(PointerContext& v, Surface& s) {
+void endPointerTools(DrawContext& v, Surface& s) {
   zoomWindowEnd(v, s);
   screenCentreEnd(v, s);
   panEnd(v, s);

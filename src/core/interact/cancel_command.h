@@ -7,12 +7,13 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct DrawContext;
+struct PrintContext;
 
-void cancelCommand(PointerContext& v, Surface& s);
+void cancelCommand(PrintContext& v, Surface& s);
 
 // Ends Zoom Window, Screen Centre and a pan, taking their figures away: before the picture
 // they were drawn on is replaced by another drawing.
-void endPointerTools(PointerContext& v, Surface& s);
+void endPointerTools(DrawContext& v, Surface& s);
 
 }  // namespace plenmar

@@ -4,16 +4,16 @@
 //   CentreArmed --middle press-->    Idle          abandoned (a pan starts)
 #include "interact/centre_tool.h"
 
-#include "interact/pointer_context.h"
 #include "interact/pointer_events.h"
 #include "interact/zoom_window_tool.h"
 #include "text/status_line.h"
+#include "view/draw_context.h"
 #include "view/redraw.h"
 #include "view/view_mapping.h"
 
 namespace plenmar {
 
-void screenCentreArm(PointerContext& v, Surface& s) {
+void screenCentreArm(DrawContext& v, Surface& s) {
   if (v.gate.Busy() || v.pointer.mode == PointerMode::Panning) return;
   // An armed Zoom Window gives way, taking its crosshair or band with it.
   zoomWindowEnd(v, s);
@@ -22,7 +22,7 @@ void screenCentreArm(PointerContext& v, Surface& s) {
   ShowStatus(v.status, v.ui);
 }
 
-void screenCentreFinish(PointerContext& v, Surface& s, double px, double py) {
+void screenCentreFinish(DrawContext& v, Surface& s, double px, double py) {
   saveLastView(v.view);
   v.view.cur().originX = px;
   v.view.cur().originY = py;
@@ -32,7 +32,7 @@ void screenCentreFinish(PointerContext& v, Surface& s, double px, double py) {
   ClearStatusLine(v.ui);
 }
 
-void screenCentreEnd(PointerContext& v, Surface& s) {
+void screenCentreEnd(DrawContext& v, Surface& s) {
   if (v.pointer.mode != PointerMode::CentreArmed) return;
   v.pointer.mode = PointerMode::Idle;
   restorePointer(v, s);

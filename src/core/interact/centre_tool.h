@@ -5,13 +5,13 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct DrawContext;
 
 // Arms Screen Centre (Idle -> CentreArmed).
-void screenCentreArm(PointerContext& v, Surface& s);
+void screenCentreArm(DrawContext& v, Surface& s);
 // The click (CentreArmed -> Idle): the world origin moves to the pixel (px, py).
-void screenCentreFinish(PointerContext& v, Surface& s, double px, double py);
+void screenCentreFinish(DrawContext& v, Surface& s, double px, double py);
 // Abandoned by a middle press (CentreArmed -> Idle).
-void screenCentreEnd(PointerContext& v, Surface& s);
+void screenCentreEnd(DrawContext& v, Surface& s);
 
 }  // namespace plenmar

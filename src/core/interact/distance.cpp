@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "interact/analysis.h"
+#include "interact/pick_context.h"
 #include "interact/pick_search.h"
-#include "interact/pointer_context.h"
 #include "platform/helper_maths.h"
 #include "platform/numeric_text.h"
 #include "text/number_format.h"
@@ -18,10 +18,10 @@ namespace plenmar {
 namespace {
 
 // Nothing found, or an element the measure cannot start or end at (a text).
-bool Refused(PointerContext& v) {
-  const int32_t n = v.pick.PickedElement;
-  const int16_t kind = PickedKind(v);
-  if (n == -1 || (PickedARecord(v) && (kind < kPoint || kind > kHand))) {
+bool Refused(DrawContext& v, const PickResult& pick) {
+  const int32_t n = pick.PickedElement;
+  const int16_t kind = PickedKind(v.store, pick);
+  if (n == -1 || (PickedARecord(v.store, pick) && (kind < kPoint || kind > kHand))) {
     ErrorBeep(v.status, v.ui);
     return true;
   }
@@ -30,17 +30,18 @@ bool Refused(PointerContext& v) {
 
 }  // namespace
 
-void firstDistancePick(PointerContext& v, Surface& s) {
-  if (Refused(v)) return;
-  v.draw.HighlightA = PickedARecord(v) ? v.pick.PickedElement : 0;
+void firstDistancePick(PickContext c, Surface& s) {
+  DrawContext& v = c.draw;
+  if (Refused(v, c.pick)) return;
+  v.draw.HighlightA = PickedARecord(v.store, c.pick) ? c.pick.PickedElement : 0;
   s.SetDrawMode(kNotXorPen);
   if (v.draw.HighlightA > 0) {
     // Drawn now, so that the cancel's second drawing takes it away.
     LoadElement(v.storeContext(), v.draw.HighlightA);
     drawHighlighted(v, s);
   }
-  ReportState& r = v.report;
-  r.MeasureFrom = v.pick.PickFirst;
+  ReportState& r = c.report;
+  r.MeasureFrom = c.pick.PickFirst;
   markPoint(v, s, r.MeasureFrom.x, r.MeasureFrom.y, r.MeasureFrom.z, kPenHighlight);
   s.Refresh();
   v.status.StatusText = v.Messages[MessageId::PickDistanceSecond];
@@ -48,10 +49,11 @@ void firstDistancePick(PointerContext& v, Surface& s) {
   v.picking.step = 2;
 }
 
-void nextDistancePick(PointerContext& v, Surface& s) {
-  if (Refused(v)) return;
-  ReportState& r = v.report;
-  r.MeasureTo = v.pick.PickFirst;
+void nextDistancePick(PickContext c, Surface& s) {
+  DrawContext& v = c.draw;
+  if (Refused(v, c.pick)) return;
+  ReportState& r = c.report;
+  r.MeasureTo = c.pick.PickFirst;
   s.SetDrawMode(kNotXorPen);
   markPoint(v, s, r.MeasureTo.x, r.MeasureTo.y, r.MeasureTo.z, kPenHighlight);
   s.Refresh();
@@ -69,7 +71,7 @@ void nextDistancePick(PointerContext& v, Surface& s) {
                   "Len:" + FormatReportNumber(std::fabs(dy));
   r.ReportLine1.clear();
   r.MeasureFrom = r.MeasureTo;
-  ShowReport(v);
+  ShowReport(c);
   // The report's event turn may have run an Escape: a cancelled command stays cancelled.
   if (v.picking.command != PickCommand::Distance) return;
   v.status.StatusText = m[MessageId::PickDistanceNext];

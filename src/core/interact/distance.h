@@ -6,9 +6,9 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct PickContext;
 
-void firstDistancePick(PointerContext& v, Surface& s);
-void nextDistancePick(PointerContext& v, Surface& s);
+void firstDistancePick(PickContext c, Surface& s);
+void nextDistancePick(PickContext c, Surface& s);
 
 }  // namespace plenmar

@@ -43,17 +43,33 @@ constexpr int kShortcutEndpoints = 517;
 
 using KeyCommand = void (*)(PointerContext&, Surface&);
 
-template <void (*F)(DrawContext&, Surface&)>
-void ViewCommand(PointerContext& v, Surface& s) {
+// A command that takes a narrower context than the table's: the viewer converts to it.
+template <auto F>
+void Narrow(PointerContext& v, Surface& s) {
   F(v, s);
 }
 
 // The zooms and Zoom Window act on the main window, at its present size.
-template <KeyCommand F>
-void ZoomKey(PointerContext& v, Surface& s) {
+template <void (*F)(DrawContext&, Surface&)>
+void ZoomKey(DrawContext& v, Surface& s) {
   v.view.currentWindow = 0;
   readViewSize(v.view, s);
   F(v, s);
+}
+
+void BitmapKey(DrawContext& v, Surface&) {
+  SaveBitmapCapture(v);
+}
+
+void MetafileKey(DrawContext& v, Surface&) {
+  SaveMetafileCapture(v);
+}
+
+// Ctrl+R draws the elements over the picture with the merge-not pen.
+void MergeRedrawKey(DrawContext& v, Surface& s) {
+  v.draw.RedrawDrawMode = kMergePenNot;
+  drawAllElements(v, s);
+  v.draw.RedrawDrawMode = kCopyPen;
 }
 
 // Every code a command answers to, and the command.
@@ -63,29 +79,24 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeyTable[] = {
-    {{kCtrlB}, [](PointerContext& v, Surface&) { SaveBitmapCapture(v); }},
-    {{kCtrlE, 'E', 'e', kShortcutEndpoints}, &ViewCommand<endpointsVisibleCommand>},
-    {{kCtrlH}, [](PointerContext& v, Surface&) { SaveMetafileCapture(v); }},
-    {{kCtrlO}, [](PointerContext& v, Surface&) { ToggleAnalyseLog(v); }},
-    {{kCtrlR},
-     [](PointerContext& v, Surface& s) {
-       v.draw.RedrawDrawMode = kMergePenNot;
-       drawAllElements(v, s);
-       v.draw.RedrawDrawMode = kCopyPen;
-     }},
-    {{kEscape}, &cancelCommand},
-    {{'A', 'a', kShortcutAxis}, &ViewCommand<axisVisibleCommand>},
-    {{'D', 'd', kShortcutDouble}, &ZoomKey<ViewCommand<zoomDouble>>},
-    {{'F', 'f', kShortcutFit}, &ZoomKey<ViewCommand<zoomFit>>},
-    {{'H', 'h', kShortcutHalf}, &ZoomKey<ViewCommand<zoomHalf>>},
-    {{'R', 'r', kShortcutRedraw}, &ViewCommand<redrawCommand>},
+    {{kCtrlB}, &Narrow<BitmapKey>},
+    {{kCtrlE, 'E', 'e', kShortcutEndpoints}, &Narrow<endpointsVisibleCommand>},
+    {{kCtrlH}, &Narrow<MetafileKey>},
+    {{kCtrlO}, [](PointerContext& v, Surface&) { ToggleAnalyseLog(v.pickContext()); }},
+    {{kCtrlR}, &Narrow<MergeRedrawKey>},
+    {{kEscape}, &Narrow<cancelCommand>},
+    {{'A', 'a', kShortcutAxis}, &Narrow<axisVisibleCommand>},
+    {{'D', 'd', kShortcutDouble}, &Narrow<ZoomKey<zoomDouble>>},
+    {{'F', 'f', kShortcutFit}, &Narrow<ZoomKey<zoomFit>>},
+    {{'H', 'h', kShortcutHalf}, &Narrow<ZoomKey<zoomHalf>>},
+    {{'R', 'r', kShortcutRedraw}, &Narrow<redrawCommand>},
     {{'V', 'v', kShortcutRotate},
      [](PointerContext& v, Surface&) {
        if (v.hooks.rotationAvailable && v.hooks.rotationAvailable() && v.hooks.showRotation)
          v.hooks.showRotation();
      }},
-    {{'W', 'w', kShortcutLast}, &ZoomKey<ViewCommand<zoomLast>>},
-    {{'Z', 'z', kShortcutWindow}, &ZoomKey<zoomWindowArm>},
+    {{'W', 'w', kShortcutLast}, &Narrow<ZoomKey<zoomLast>>},
+    {{'Z', 'z', kShortcutWindow}, &Narrow<ZoomKey<zoomWindowArm>>},
 };
 
 constexpr MessageId kShortcutList = MessageId::ShortcutLetters;
@@ -93,7 +104,7 @@ constexpr MessageId kYesLetter = MessageId::YesLetter;
 
 }  // namespace
 
-int translateKey(const PointerContext& v, int key) {
+int translateKey(const ModelContext& v, int key) {
   if (!v.LanguageFileLoaded || key <= 0 || key > 255) return key;
   const unsigned char upper = Cp1252Upper(static_cast<unsigned char>(key));
   const std::string& list = v.Messages[kShortcutList];
@@ -103,7 +114,7 @@ int translateKey(const PointerContext& v, int key) {
   return key;
 }
 
-std::string shortcutKeyText(const PointerContext& v, ShortcutCommand command) {
+std::string shortcutKeyText(const ModelContext& v, ShortcutCommand command) {
   struct Shortcut {
     ShortcutCommand command;
     char letter;
@@ -143,7 +154,7 @@ void drawWindowKeyPress(PointerContext& v, Surface& s, int, int key) {
   v.gate.LetEventsIn();
 }
 
-void drawWindowKeyUp(PointerContext& v, int, int keyCode, int) {
+void drawWindowKeyUp(PrintContext& v, int, int keyCode, int) {
   if (v.gate.Busy()) return;
   const std::string yes = Trim(v.Messages[kYesLetter]);
   const char y = yes.empty() ? 'Y' : static_cast<char>(std::toupper(yes[0]));

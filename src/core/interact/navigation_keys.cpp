@@ -1,19 +1,16 @@
 // Arrow-key pans and Home.
 #include "interact/navigation_keys.h"
 
-#include "interact/pointer_context.h"
+#include "view/draw_context.h"
 #include "view/screen_commands.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
 
 namespace plenmar {
 
-void drawWindowNavigationKey(PointerContext& v, Surface& s, NavigationKey key, bool shift) {
+void drawWindowNavigationKey(DrawContext& v, Surface& s, NavigationKey key, bool shift) {
   if (v.gate.Busy()) return;
-  const PointerMode mode = v.pointer.mode;
-  if (mode != PointerMode::Idle && mode != PointerMode::WindowArmed &&
-      mode != PointerMode::CentreArmed)
-    return;
+  if (DragUnderWay(v.pointer)) return;
   v.view.currentWindow = 0;
   readViewSize(v.view, s);
   if (key == NavigationKey::Home) {

@@ -6,13 +6,13 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct DrawContext;
 
 enum class NavigationKey { Left, Right, Up, Down, Home };
 
 // An arrow moves the window over the drawing by an eighth of its size (half with Shift), as a
 // pan does: the drawing shows what lay that way, and Last is not changed. Home is Zoom Fit.
 // Nothing happens during a redraw or while a rubber band or pan line is shown.
-void drawWindowNavigationKey(PointerContext& v, Surface& s, NavigationKey key, bool shift);
+void drawWindowNavigationKey(DrawContext& v, Surface& s, NavigationKey key, bool shift);
 
 }  // namespace plenmar

@@ -8,17 +8,17 @@
 #include "interact/pan_tool.h"
 
 #include "interact/centre_tool.h"
-#include "interact/pointer_context.h"
 #include "interact/pointer_events.h"
 #include "interact/zoom_window_tool.h"
+#include "view/draw_context.h"
 #include "view/pointer_figures.h"
 #include "view/screen_commands.h"
 
 namespace plenmar {
 
-void panEnd(PointerContext& v, Surface& s);
+void panEnd(DrawContext& v, Surface& s);
 
-void panPress(PointerContext& v, Surface& s, double x, double y) {
+void panPress(DrawContext& v, Surface& s, double x, double y) {
   // The pan never runs on top of another tool's figures, nor of a pan whose release was lost.
   panEnd(v, s);
   zoomWindowEnd(v, s);
@@ -35,7 +35,7 @@ void panPress(PointerContext& v, Surface& s, double x, double y) {
   s.Refresh();
 }
 
-void panMove(PointerContext& v, Surface& s, double x, double y) {
+void panMove(DrawContext& v, Surface& s, double x, double y) {
   PointerState& p = v.pointer;
   if (p.mode != PointerMode::Panning) return;
   // A redraw under way puts the line back to the latest position when it ends.
@@ -48,7 +48,7 @@ void panMove(PointerContext& v, Surface& s, double x, double y) {
   s.Refresh();
 }
 
-void panRelease(PointerContext& v, Surface& s, double x, double y) {
+void panRelease(DrawContext& v, Surface& s, double x, double y) {
   PointerState& p = v.pointer;
   if (p.mode != PointerMode::Panning) return;
   WindowView& w = v.view.cur();
@@ -63,7 +63,7 @@ void panRelease(PointerContext& v, Surface& s, double x, double y) {
   refreshReadout(v, v.view.currentWindow, x, y);
 }
 
-void panEnd(PointerContext& v, Surface& s) {
+void panEnd(DrawContext& v, Surface& s) {
   PointerState& p = v.pointer;
   if (p.mode != PointerMode::Panning) return;
   if (!p.PanLive) {

@@ -6,12 +6,12 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct DrawContext;
 
-void panPress(PointerContext& v, Surface& s, double x, double y);
-void panMove(PointerContext& v, Surface& s, double x, double y);
-void panRelease(PointerContext& v, Surface& s, double x, double y);
+void panPress(DrawContext& v, Surface& s, double x, double y);
+void panMove(DrawContext& v, Surface& s, double x, double y);
+void panRelease(DrawContext& v, Surface& s, double x, double y);
 // A pan abandoned without moving the view: its marker and line are taken away.
-void panEnd(PointerContext& v, Surface& s);
+void panEnd(DrawContext& v, Surface& s);
 
 }  // namespace plenmar

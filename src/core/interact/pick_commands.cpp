@@ -8,8 +8,8 @@
 
 #include "interact/analysis.h"
 #include "interact/distance.h"
+#include "interact/pick_context.h"
 #include "interact/pick_search.h"
-#include "interact/pointer_context.h"
 #include "text/status_line.h"
 #include "view/highlights.h"
 #include "view/redraw.h"
@@ -18,8 +18,9 @@ namespace plenmar {
 
 namespace {
 
-void Arm(PointerContext& v, Surface& s, PickCommand command, MessageId prompt, MessageId caption) {
-  EndAnalyseMode(v);
+void Arm(PickContext c, Surface& s, PickCommand command, MessageId prompt, MessageId caption) {
+  DrawContext& v = c.draw;
+  EndAnalyseMode(c);
   removeHighlights(v, s);
   PickState& p = v.picking;
   if (v.options.DrawingPointer == kCustomPointer) {
@@ -36,32 +37,33 @@ void Arm(PointerContext& v, Surface& s, PickCommand command, MessageId prompt, M
 
 }  // namespace
 
-void armAnalyse(PointerContext& v, Surface& s) {
-  Arm(v, s, PickCommand::Analyse, MessageId::PickAnalyse, MessageId::AnalyseCaption);
+void armAnalyse(PickContext c, Surface& s) {
+  Arm(c, s, PickCommand::Analyse, MessageId::PickAnalyse, MessageId::AnalyseCaption);
 }
 
-void armDistance(PointerContext& v, Surface& s) {
-  Arm(v, s, PickCommand::Distance, MessageId::PickDistanceFirst, MessageId::DistanceCaption);
+void armDistance(PickContext c, Surface& s) {
+  Arm(c, s, PickCommand::Distance, MessageId::PickDistanceFirst, MessageId::DistanceCaption);
 }
 
-void runPickCommand(PointerContext& v, Surface& s) {
+void runPickCommand(PickContext c, Surface& s) {
+  DrawContext& v = c.draw;
   PickState& p = v.picking;
   if (p.step == 1) {
     p.SavedPrompt = v.status.StatusText;
     if (p.command == PickCommand::Analyse) {
-      PickSearch(v, s);
-      analysisStep(v, s);
+      PickSearch(v, c.pick, s);
+      analysisStep(c, s);
     } else if (p.command == PickCommand::Distance) {
-      PickSearch(v, s);
-      firstDistancePick(v, s);
+      PickSearch(v, c.pick, s);
+      firstDistancePick(c, s);
     }
   } else if (p.step == 2 && p.command == PickCommand::Distance) {
-    PickSearch(v, s);
-    nextDistancePick(v, s);
+    PickSearch(v, c.pick, s);
+    nextDistancePick(c, s);
   }
 }
 
-void fileMenuOpened(PointerContext& v) {
+void fileMenuOpened(DrawContext& v) {
   if (!v.picking.AnalyseIconInUse) return;
   v.ui.SetDrawingPointer(kCustomPointer);
   v.picking.AnalyseIconInUse = false;

@@ -6,17 +6,18 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct DrawContext;
+struct PickContext;
 
 // "Anal&yse" and "&Distance": end the analysis mode, take the highlights away, and wait for
 // the first pick.
-void armAnalyse(PointerContext& v, Surface& s);
-void armDistance(PointerContext& v, Surface& s);
+void armAnalyse(PickContext c, Surface& s);
+void armDistance(PickContext c, Surface& s);
 
 // A left click with no pointer command armed.
-void runPickCommand(PointerContext& v, Surface& s);
+void runPickCommand(PickContext c, Surface& s);
 
 // The File menu opened: the main pointer picture comes back; the command stays armed.
-void fileMenuOpened(PointerContext& v);
+void fileMenuOpened(DrawContext& v);
 
 }  // namespace plenmar

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interact/pointer_context.h"
 #include "platform/helper_maths.h"
+#include "view/draw_context.h"
 #include "view/fonts.h"
 #include "view/view_mapping.h"
 
@@ -43,7 +43,7 @@ struct PickPlane {
   }
 };
 
-PickPlane PlaneOf(PointerContext& v) {
+PickPlane PlaneOf(DrawContext& v) {
   const ViewState& view = v.view;
   const WindowView& w = view.cur();
   const bool rotated = view.rotated();
@@ -67,7 +67,7 @@ PickPoint ArcPoint(const Coords& c, double radius, double degrees) {
   return {c[1] + radius * std::cos(a), c[2] + radius * std::sin(a), c[3]};
 }
 
-const ElementRecord& Record(const PointerContext& v, int32_t i) {
+const ElementRecord& Record(const DrawContext& v, int32_t i) {
   return v.store.records[static_cast<size_t>(i)];
 }
 
@@ -87,7 +87,7 @@ void Rank(Candidate& best, int32_t element, const PickPlane& plane, double sx, d
   if (best.distance >= d) best = {true, element, d, first, second, sx, sy};
 }
 
-void TestArc(const PointerContext& v, Candidate& best, const PickPlane& plane, int32_t i, int pass,
+void TestArc(const DrawContext& v, Candidate& best, const PickPlane& plane, int32_t i, int pass,
              double aperture) {
   const ElementRecord& rec = Record(v, i);
   std::array<double, 7> c = rec.Coord;
@@ -141,7 +141,7 @@ void TestArc(const PointerContext& v, Candidate& best, const PickPlane& plane, i
   Rank(best, i, plane, snap.x, snap.y, first, second);
 }
 
-void TestText(PointerContext& v, Surface& s, Candidate& best, const PickPlane& plane, int32_t i) {
+void TestText(DrawContext& v, Surface& s, Candidate& best, const PickPlane& plane, int32_t i) {
   LoadElement(v.storeContext(), i);
   const double x = v.cur.CurCoord[1], y = v.cur.CurCoord[2];
   const double scale = v.view.cur().scale == 0 ? 0.001 : v.view.cur().scale;
@@ -154,8 +154,7 @@ void TestText(PointerContext& v, Surface& s, Candidate& best, const PickPlane& p
   Rank(best, i, plane, plane.px, plane.py, at, at);
 }
 
-void TestLine(PointerContext& v, Candidate& best, const PickPlane& plane, int32_t i,
-              double aperture) {
+void TestLine(DrawContext& v, Candidate& best, const PickPlane& plane, int32_t i, double aperture) {
   const ElementRecord& rec = Record(v, i);
   const bool hand = UnpackKind(rec.KindLayer) == kHand;
   const auto& c = rec.Coord;
@@ -225,7 +224,7 @@ struct Scan {
   Candidate first, second;  // element candidates of the first and the second lap of arcs
 };
 
-void RunScan(PointerContext& v, Surface& s, const PickPlane& plane, Scan& scan) {
+void RunScan(DrawContext& v, Surface& s, const PickPlane& plane, Scan& scan) {
   const double aperture = plane.rotated ? plane.t * 1.4 : plane.t;
   // A line can only be a candidate when the pointer lies within this of its box.
   const double reach = aperture + std::fabs(v.draw.MatchTolerance) + 1e-4;
@@ -297,8 +296,7 @@ void RunScan(PointerContext& v, Surface& s, const PickPlane& plane, Scan& scan) 
   }
 }
 
-void TakePoint(PointerContext& v, int32_t element) {
-  PickResult& pick = v.pick;
+void TakePoint(DrawContext& v, PickResult& pick, int32_t element) {
   pick.PickedElement = element;
   LoadElement(v.storeContext(), element);
   const auto& c = v.cur.CurCoord;
@@ -308,11 +306,10 @@ void TakePoint(PointerContext& v, int32_t element) {
 }
 
 // The snap search's outcome: a point, then (Distance) an end point or the origin.
-void TakeSnap(PointerContext& v, const PickPlane& plane, const Scan& scan) {
-  PickResult& pick = v.pick;
+void TakeSnap(DrawContext& v, PickResult& pick, const PickPlane& plane, const Scan& scan) {
   pick.PickedElement = -1;
   if (scan.point > 0) {
-    TakePoint(v, scan.point);
+    TakePoint(v, pick, scan.point);
     return;
   }
   if (v.picking.command == PickCommand::Analyse) return;
@@ -330,8 +327,7 @@ void TakeSnap(PointerContext& v, const PickPlane& plane, const Scan& scan) {
 
 // The element search's outcome. Of equal distances the later candidate wins, the second lap
 // of arcs coming after the first.
-void TakeElement(PointerContext& v, const PickPlane& plane, const Scan& scan) {
-  PickResult& pick = v.pick;
+void TakeElement(DrawContext& v, PickResult& pick, const PickPlane& plane, const Scan& scan) {
   const Candidate& best =
       scan.second.found && scan.second.distance <= scan.first.distance ? scan.second : scan.first;
   if (!best.found) {
@@ -349,45 +345,46 @@ void TakeElement(PointerContext& v, const PickPlane& plane, const Scan& scan) {
 
 }  // namespace
 
-bool PickedARecord(const PointerContext& v) {
-  const int32_t n = v.pick.PickedElement;
-  return n > ElementStore::kPlaceholders && n <= v.store.ElementCount;
+bool PickedARecord(const ElementStore& store, const PickResult& pick) {
+  const int32_t n = pick.PickedElement;
+  return n > ElementStore::kPlaceholders && n <= store.ElementCount;
 }
 
-int16_t PickedKind(const PointerContext& v) {
-  return PickedARecord(v) ? KindOf(v.store.records[static_cast<size_t>(v.pick.PickedElement)])
-                          : int16_t{-1};
+int16_t PickedKind(const ElementStore& store, const PickResult& pick) {
+  return PickedARecord(store, pick) ? KindOf(store.records[static_cast<size_t>(pick.PickedElement)])
+                                    : int16_t{-1};
 }
 
-void SnapSearch(PointerContext& v, Surface& s) {
+void SnapSearch(DrawContext& v, PickResult& pick, Surface& s) {
   const PickPlane plane = PlaneOf(v);
   Scan scan;
   scan.points = true;
   scan.ends = v.picking.command != PickCommand::Analyse;
   RunScan(v, s, plane, scan);
-  TakeSnap(v, plane, scan);
+  TakeSnap(v, pick, plane, scan);
 }
 
-void ElementSearch(PointerContext& v, Surface& s) {
+void ElementSearch(DrawContext& v, PickResult& pick, Surface& s) {
   const PickPlane plane = PlaneOf(v);
   Scan scan;
   scan.elements = true;
   RunScan(v, s, plane, scan);
-  TakeElement(v, plane, scan);
+  TakeElement(v, pick, plane, scan);
 }
 
-void PickSearch(PointerContext& v, Surface& s) {
+void PickSearch(DrawContext& v, PickResult& pick, Surface& s) {
   const PickPlane plane = PlaneOf(v);
   Scan scan;
   scan.points = true;
   scan.ends = v.picking.command != PickCommand::Analyse;
   scan.elements = true;
   RunScan(v, s, plane, scan);
-  TakeSnap(v, plane, scan);
-  const int32_t n = v.pick.PickedElement;
+  TakeSnap(v, pick, plane, scan);
+  const int32_t n = pick.PickedElement;
   // Nothing to snap to, or an end point on a hidden layer: the nearest visible element.
-  if (n == -1 || (PickedARecord(v) && Hidden(v.layers, v.store.records[static_cast<size_t>(n)])))
-    TakeElement(v, plane, scan);
+  if (n == -1 ||
+      (PickedARecord(v.store, pick) && Hidden(v.layers, v.store.records[static_cast<size_t>(n)])))
+    TakeElement(v, pick, plane, scan);
 }
 
 }  // namespace plenmar

@@ -8,7 +8,8 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct DrawContext;
+struct ElementStore;
 
 struct PickPoint {
   double x = 0, y = 0, z = 0;
@@ -21,15 +22,15 @@ struct PickResult {
 };
 
 // A point element, then (Distance only) the origin or an end point of a line, arc or band.
-void SnapSearch(PointerContext& v, Surface& s);
+void SnapSearch(DrawContext& v, PickResult& pick, Surface& s);
 // The nearest visible line, band line, arc or text within the aperture.
-void ElementSearch(PointerContext& v, Surface& s);
+void ElementSearch(DrawContext& v, PickResult& pick, Surface& s);
 // The two searches as a click needs them. Leaves the picked element loaded.
-void PickSearch(PointerContext& v, Surface& s);
+void PickSearch(DrawContext& v, PickResult& pick, Surface& s);
 
 // Whether a pick found an element of the store (not nothing, not the origin).
-bool PickedARecord(const PointerContext& v);
+bool PickedARecord(const ElementStore& store, const PickResult& pick);
 // The kind of the picked record as stored; -1 for nothing and the origin.
-int16_t PickedKind(const PointerContext& v);
+int16_t PickedKind(const ElementStore& store, const PickResult& pick);
 
 }  // namespace plenmar

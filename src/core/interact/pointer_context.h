@@ -3,8 +3,7 @@
 #pragma once
 
 #include "interact/interact_hooks.h"
-#include "interact/pick_search.h"
-#include "interact/report_state.h"
+#include "interact/pick_context.h"
 #include "print/print_context.h"
 
 namespace plenmar {
@@ -15,6 +14,8 @@ struct PointerContext : PrintContext {
   InteractHooks hooks;
   PickResult pick;
   ReportState report;
+
+  PickContext pickContext() { return {*this, pick, report}; }
 };
 
 }  // namespace plenmar

@@ -23,7 +23,7 @@ namespace plenmar {
 
 namespace {
 
-void ShowReadout(PointerContext& v) {
+void ShowReadout(DrawContext& v) {
   v.ui.SetMouseBoxCaption(pointerReadout(v));
 }
 
@@ -33,7 +33,7 @@ namespace {
 
 // Runs a zoom and, when it changed the view, shows the point now under the pointer.
 template <typename Zoom>
-void wheelZoom(PointerContext& v, int index, double x, double y, Zoom zoom) {
+void wheelZoom(DrawContext& v, int index, double x, double y, Zoom zoom) {
   const float scale = v.view.cur().scale;
   const double originX = v.view.cur().originX, originY = v.view.cur().originY;
   zoom();
@@ -44,23 +44,23 @@ void wheelZoom(PointerContext& v, int index, double x, double y, Zoom zoom) {
 
 }  // namespace
 
-void drawWindowWheel(PointerContext& v, Surface& s, int index, int notches, double x, double y) {
+void drawWindowWheel(DrawContext& v, Surface& s, int index, int notches, double x, double y) {
   wheelZoom(v, index, x, y, [&] { zoomWheel(v, s, notches, x, y); });
 }
 
-void drawWindowWheelDelta(PointerContext& v, Surface& s, int index, int angleDelta, double x,
+void drawWindowWheelDelta(DrawContext& v, Surface& s, int index, int angleDelta, double x,
                           double y) {
   if (angleDelta == 0) return;
   const double factor = std::pow(kWheelNotchFactor, angleDelta / 120.0);
   wheelZoom(v, index, x, y, [&] { zoomWheelBy(v, s, factor, x, y); });
 }
 
-void refreshReadout(PointerContext& v, int index, double x, double y) {
+void refreshReadout(DrawContext& v, int index, double x, double y) {
   updatePointerPosition(v, index, x, y);
   ShowReadout(v);
 }
 
-void updatePointerPosition(PointerContext& v, int index, double x, double y) {
+void updatePointerPosition(DrawContext& v, int index, double x, double y) {
   v.view.currentWindow = static_cast<int16_t>(index);
   WindowView& w = v.view.cur();
   if (w.scale == 0) w.scale = 0.001f;
@@ -81,12 +81,12 @@ void updatePointerPosition(PointerContext& v, int index, double x, double y) {
   p.PointerPlaneY = r * std::sin(theta - v.view.angleX);
 }
 
-std::string pointerReadout(const PointerContext& v) {
+std::string pointerReadout(const DrawContext& v) {
   return Trim(v.Messages[MessageId::AxisX]) + FormatCoordinate(v.pointer.PointerPlaneX) + "\n" +
          Trim(v.Messages[MessageId::AxisY]) + FormatCoordinate(v.pointer.PointerPlaneY);
 }
 
-void restorePointer(PointerContext& v, Surface& s) {
+void restorePointer(DrawContext& v, Surface& s) {
   const int style = v.options.DrawingPointer;
   const bool analysing = v.picking.command == PickCommand::Analyse;
   v.ui.SetDrawingPointer(style == kCustomPointer && analysing ? kAnalysisPointer : style);
@@ -124,23 +124,23 @@ void drawWindowMouseDown(PointerContext& v, Surface& s, int index, int button, i
       screenCentreFinish(v, s, x, y);
       break;
     case PointerMode::Idle:
-      if (button == kLeftButton) runPickCommand(v, s);
+      if (button == kLeftButton) runPickCommand(v.pickContext(), s);
       break;
     default:
       break;
   }
 }
 
-void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, int, double x,
+void drawWindowMouseMove(DrawContext& v, Surface& s, int index, int buttons, int, double x,
                          double y) {
   if (v.gate.Busy()) return;
-  if (buttons >= 3) {
+  if (PanButtonsHeld(buttons)) {
     panMove(v, s, x, y);
     return;
   }
   if (v.gate.Busy()) return;
   PointerState& p = v.pointer;
-  if (p.mode >= PointerMode::FirstCorner && index != v.view.currentWindow) {
+  if (HeldToItsWindow(p) && index != v.view.currentWindow) {
     v.ui.SetDrawingPointer(v.options.DrawingPointer);
     return;
   }
@@ -165,8 +165,7 @@ void drawWindowMouseMove(PointerContext& v, Surface& s, int index, int buttons, 
   }
 }
 
-void drawWindowMouseUp(PointerContext& v, Surface& s, int index, int button, int, double x,
-                       double y) {
+void drawWindowMouseUp(DrawContext& v, Surface& s, int index, int button, int, double x, double y) {
   if (v.gate.Busy()) return;
   if (button != kLeftButton && button != kRightButton) {
     panRelease(v, s, x, y);

@@ -12,23 +12,23 @@
 
 #include <cmath>
 
-#include "interact/pointer_context.h"
 #include "interact/pointer_events.h"
 #include "platform/helper_maths.h"
 #include "text/status_line.h"
+#include "view/draw_context.h"
 #include "view/pointer_figures.h"
 #include "view/view_mapping.h"
 #include "view/zoom.h"
 
 namespace plenmar {
 
-void restoreSavedCaption(PointerContext& v) {
+void restoreSavedCaption(DrawContext& v) {
   PointerState& p = v.pointer;
   v.ui.SetStatusCaption(p.SavedStatusCaption.empty() ? "" : " " + p.SavedStatusCaption);
   p.SavedStatusCaption.clear();
 }
 
-void zoomWindowArm(PointerContext& v, Surface& s) {
+void zoomWindowArm(DrawContext& v, Surface& s) {
   if (v.gate.Busy() || v.pointer.mode != PointerMode::Idle) return;
   PointerState& p = v.pointer;
   p.CornerX = p.CrossX;
@@ -43,7 +43,7 @@ void zoomWindowArm(PointerContext& v, Surface& s) {
   s.Refresh();
 }
 
-void zoomWindowPress(PointerContext& v, Surface& s, int index, int button, double x, double y) {
+void zoomWindowPress(DrawContext& v, Surface& s, int index, int button, double x, double y) {
   PointerState& p = v.pointer;
   if (p.mode != PointerMode::WindowArmed) return;
   // The crosshair is taken away where it stands before the corner moves it.
@@ -68,7 +68,7 @@ void zoomWindowPress(PointerContext& v, Surface& s, int index, int button, doubl
   p.FirstCornerWindow = static_cast<int16_t>(index + 1);
 }
 
-void zoomWindowMove(PointerContext& v, Surface& s, double x, double y) {
+void zoomWindowMove(DrawContext& v, Surface& s, double x, double y) {
   PointerState& p = v.pointer;
   switch (p.mode) {
     case PointerMode::WindowArmed:
@@ -96,7 +96,7 @@ void zoomWindowMove(PointerContext& v, Surface& s, double x, double y) {
   }
 }
 
-void zoomWindowRelease(PointerContext& v, Surface& s, int button) {
+void zoomWindowRelease(DrawContext& v, Surface& s, int button) {
   PointerState& p = v.pointer;
   if (p.mode == PointerMode::FirstCornerWaitUp) p.mode = PointerMode::FirstCorner;
   if (p.mode != PointerMode::Band) return;
@@ -113,7 +113,7 @@ void zoomWindowRelease(PointerContext& v, Surface& s, int button) {
   zoomToBox(v, s, p.CornerWorldX, p.CornerWorldY, p.PointerWorldX, p.PointerWorldY);
 }
 
-void zoomWindowEnd(PointerContext& v, Surface& s) {
+void zoomWindowEnd(DrawContext& v, Surface& s) {
   PointerState& p = v.pointer;
   switch (p.mode) {
     case PointerMode::WindowArmed:

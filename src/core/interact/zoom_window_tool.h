@@ -6,22 +6,22 @@
 
 namespace plenmar {
 
-struct PointerContext;
+struct DrawContext;
 
 // Arms Zoom Window (Idle -> WindowArmed): the pointer's cross is drawn and the first corner
 // awaited.
-void zoomWindowArm(PointerContext& v, Surface& s);
+void zoomWindowArm(DrawContext& v, Surface& s);
 
 // A left or right press while the tool is armed: the first corner, or (right) the end.
-void zoomWindowPress(PointerContext& v, Surface& s, int index, int button, double x, double y);
+void zoomWindowPress(DrawContext& v, Surface& s, int index, int button, double x, double y);
 // A move: the crosshair or the rubber band follows the pointer.
-void zoomWindowMove(PointerContext& v, Surface& s, double x, double y);
+void zoomWindowMove(DrawContext& v, Surface& s, double x, double y);
 // A left or right release: a band of at least 2 pixels each way zooms (left) or is dropped.
-void zoomWindowRelease(PointerContext& v, Surface& s, int button);
+void zoomWindowRelease(DrawContext& v, Surface& s, int button);
 // Takes the tool's figure away and goes back to Idle (a pan starts).
-void zoomWindowEnd(PointerContext& v, Surface& s);
+void zoomWindowEnd(DrawContext& v, Surface& s);
 
 // The prompt that was shown when Zoom Window was armed comes back.
-void restoreSavedCaption(PointerContext& v);
+void restoreSavedCaption(DrawContext& v);
 
 }  // namespace plenmar

@@ -34,10 +34,13 @@ GateAnswer GateTable(GateInput input, WorkKind) {
 
 EventGate::Work::Work(EventGate& gate, WorkKind kind) : gate_(gate) {
   gate_.work_.push_back(kind);
+  if (gate_.onWork) gate_.onWork(kind, true);
 }
 
 EventGate::Work::~Work() {
+  const WorkKind kind = gate_.work_.back();
   gate_.work_.pop_back();
+  if (gate_.onWork) gate_.onWork(kind, false);
   gate_.Ended();
 }
 

@@ -113,6 +113,9 @@ class EventGate {
   // Seconds between the turns of LetEventsInIfDue; shortened only by tests that need a turn at
   // every element.
   double yieldInterval = 1.2;
+  // Called when work begins (true) and after it has ended (false), nested work too; the
+  // gate's answers do not depend on it.
+  std::function<void(WorkKind, bool)> onWork;
   // Called at the start of every event turn, after it is open (tests put real events here).
   std::function<void()> onTurn;
 

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "model/element_store.h"
+#include "model/event_gate.h"
 #include "model/file_state.h"
 #include "model/layer_table.h"
-#include "model/event_gate.h"
+#include "model/viewer_events.h"
 #include "platform/helper_maths.h"
 #include "platform/repeated_boxes.h"
 #include "platform/ui.h"
@@ -36,6 +37,7 @@ struct ModelContext {
   CurrentElement cur;
   LayerTable layers;
   EventGate gate{ui, clock};
+  ViewerNews news;  // the window listens; the gate's work is told through it too
   NamedNumbers AnalyseValues{};
   AppPaths paths;
   FileState files;

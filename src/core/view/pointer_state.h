@@ -60,6 +60,20 @@ inline bool DragUnderWay(const PointerState& p) {
          p.mode != PointerMode::CentreArmed;
 }
 
+// The tool holds on to the window it started in: a corner picked, a band, Screen Centre armed
+// or a pan (the modes numbered 2 and above). A move over another window leaves it alone.
+inline bool HeldToItsWindow(const PointerState& p) {
+  return p.mode == PointerMode::FirstCorner || p.mode == PointerMode::Band ||
+         p.mode == PointerMode::CentreArmed || p.mode == PointerMode::Panning;
+}
+
+// The buttons of a move that drags a pan: the middle one, or left and right together, which
+// stand for it on a two-button mouse.
+inline bool PanButtonsHeld(int buttons) {
+  constexpr int kLeftAndRight = kLeftButton | kRightButton;
+  return (buttons & kMiddleButton) != 0 || (buttons & kLeftAndRight) == kLeftAndRight;
+}
+
 // Analyse and Distance: which is armed and how far its picks have come.
 struct PickState {
   PickCommand command = PickCommand::None;

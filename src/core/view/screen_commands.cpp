@@ -23,6 +23,7 @@ void redrawCommand(DrawContext& v, Surface& s) {
 void axisVisibleCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
   v.draw.AxesVisible = !v.draw.AxesVisible;
+  v.news.viewChanged();
   v.ui.SetDrawingPointer(kHourglassPointer);
   v.view.currentWindow = 0;
   redrawAll(v, s);
@@ -33,6 +34,7 @@ void endpointsVisibleCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
   v.ui.SetDrawingPointer(kHourglassPointer);
   v.draw.EndpointsVisible = !v.draw.EndpointsVisible;
+  v.news.viewChanged();
   v.view.currentWindow = 0;
   redrawAll(v, s);
   v.ui.SetDrawingPointer(v.options.DrawingPointer);

@@ -123,6 +123,7 @@ bool spinSet(DrawContext& v, Surface& main, SpinState& spin) {
   v.view.currentWindow = 0;
   zoomFit(v, main);
   v.view.Buttons = viewButtonsFor(v.view);
+  v.news.viewChanged();
   v.ui.FocusDrawWindow();
   v.gate.LetEventsIn();
   return true;
@@ -133,6 +134,7 @@ void spinClose(DrawContext& v, Surface& main, SpinState& spin) {
   // The picture, the readout and the picks must agree with the angles the window left.
   redrawCommand(v, main);
   v.view.Buttons = viewButtonsFor(v.view);
+  v.news.viewChanged();
 }
 
 void viewButtonCommand(DrawContext& v, Surface& main, NamedView view) {
@@ -145,6 +147,7 @@ void viewButtonCommand(DrawContext& v, Surface& main, NamedView view) {
   v.view.angleY = PBDEGTORAD(view.angleY);
   zoomFit(v, main);
   v.view.Buttons = viewButtonsFor(v.view);
+  v.news.viewChanged();
   v.ui.FocusDrawWindow();
 }
 

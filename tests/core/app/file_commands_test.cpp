@@ -59,11 +59,11 @@ TEST(FileOpen, YesReplacesTheDrawingAndNoAddsToIt) {
 TEST(FileOpen, ReplacingOrEmptyingTheDrawingHidesTheReport) {
   FilesFixture f;
   f.OpenDirect(f.dir.path("plan.geo"));
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   int32_t sx = 0, sy = 0;
   worldToScreen(f.v.view, 5, 0, 0, sx, sy);  // on the first line
   updatePointerPosition(f.v, 0, sx, sy);
-  runPickCommand(f.v, f.surface);
+  runPickCommand(f.v.pickContext(), f.surface);
   ASSERT_TRUE(f.ui.reportShown);
   f.ui.answers = {kAnswerNo};
   f.OpenDirect(f.dir.path("PART.KVT"));
@@ -73,10 +73,10 @@ TEST(FileOpen, ReplacingOrEmptyingTheDrawingHidesTheReport) {
   EXPECT_FALSE(f.ui.reportShown);
   EXPECT_FALSE(f.v.report.AnalyseWindowShown);
 
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   worldToScreen(f.v.view, 5, 0, 0, sx, sy);
   updatePointerPosition(f.v, 0, sx, sy);
-  runPickCommand(f.v, f.surface);
+  runPickCommand(f.v.pickContext(), f.surface);
   ASSERT_TRUE(f.ui.reportShown);
   f.ui.answers = {kAnswerOk};
   fileNew(f.v, f.surface);

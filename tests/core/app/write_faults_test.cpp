@@ -88,14 +88,14 @@ const Writer kWriters[] = {
      [](WriterFixture& f) { return SaveMetafileCapture(f.v); }, Status},
     {"AnalyseLogOpened", "ANALYSE.TXT", nullptr,
      [](WriterFixture& f) {
-       ToggleAnalyseLog(f.v);
+       ToggleAnalyseLog(f.v.pickContext());
        return f.v.report.AnalyseLogOn;
      },
      Status},
     {"AnalyseLogBackup", "ANALYSE.BAK",
      [](WriterFixture& f) { WriteFile(f.dir.path("ANALYSE.TXT"), "reports\r\n"); },
      [](WriterFixture& f) {
-       ToggleAnalyseLog(f.v);
+       ToggleAnalyseLog(f.v.pickContext());
        return f.v.report.AnalyseLogOn;
      },
      Status},
@@ -104,7 +104,7 @@ const Writer kWriters[] = {
        f.v.report.AnalyseLogOn = true;
        f.v.report.ReportLine1 = "Analyse [Point] Element:2";
        f.v.report.ReportLine2 = "X:4.0  Y:3.0";
-       ShowReport(f.v);
+       ShowReport(f.v.pickContext());
        return f.v.report.AnalyseLogOn;
      },
      Status, true},
@@ -200,14 +200,14 @@ TEST(WriteFaults, AFailedAppendTurnsTheLogOffAndSaysSo) {
   f.v.report.AnalyseLogOn = true;
   f.v.report.ReportLine1 = "Analyse";
   SetWriteFault(WriteFault{WriteStep::kWrite, ENOSPC, 4, "/ANALYSE.TXT"});
-  ShowReport(f.v);
+  ShowReport(f.v.pickContext());
   SetWriteFault(std::nullopt);
   EXPECT_FALSE(f.v.report.AnalyseLogOn);
   EXPECT_EQ(f.ui.statusCaption,
             " " + WriteFailureText(f.dir.path("ANALYSE.TXT"), ENOSPC) + " - logging is off");
   EXPECT_EQ(ReadFile(f.dir.path("ANALYSE.TXT")), "\r\n") << "the part written was cut off again";
   // Logging stays off: the next report does not reach the file.
-  ShowReport(f.v);
+  ShowReport(f.v.pickContext());
   EXPECT_EQ(ReadFile(f.dir.path("ANALYSE.TXT")), "\r\n");
 }
 

@@ -47,7 +47,7 @@ TEST_P(AnalyseReports, GiveTheExactLines) {
   const AnalyseCase& c = GetParam();
   ReportFixture f;
   f.Add(c.kind, c.c, c.pen, 0, 0, c.extra);
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   f.ClickAt(c.clickX, c.clickY);
   EXPECT_EQ(f.v.report.ReportLine1, c.line1);
   EXPECT_EQ(f.v.report.ReportLine2, c.line2);
@@ -185,7 +185,7 @@ TEST(Analyse, TheWindowListsOneItemALineAndTheLayerLast) {
   ReportFixture f;
   f.v.layers.LayerName[2] = "Holes";
   f.Add(kLine, {0, 10, 20, 0, 30, 40, 0}, 12, 2);
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   f.ClickAt(10.5, 20.5);
   EXPECT_TRUE(f.ui.reportShown);
   EXPECT_EQ(f.ui.report.caption, "Analyse");
@@ -193,7 +193,7 @@ TEST(Analyse, TheWindowListsOneItemALineAndTheLayerLast) {
       f.ui.report.lines,
       (std::vector<std::string>{"Analyse", "[Line]", "Element:1", "Colour:12", "Xs:10.0", "Ys:20.0",
                                 "Xe:30.0", "Ye:40.0", "Angle:45.0", "Length:28.2843", "Holes"}));
-  copyReportToClipboard(f.v);
+  copyReportToClipboard(f.v.pickContext());
   EXPECT_EQ(f.ui.clipboard,
             "Analyse\r\n[Line]\r\nElement:1\r\nColour:12\r\nXs:10.0\r\nYs:20.0\r\nXe:30.0\r\n"
             "Ye:40.0\r\nAngle:45.0\r\nLength:28.2843\r\nHoles");
@@ -213,7 +213,7 @@ class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusals, BeepAndKeepTheCommand) {
   ReportFixture f;
   f.Add(GetParam().kind, GetParam().c, 0, 0, 0, 0, GetParam().text);
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   f.ClickAt(11, 11);
   EXPECT_EQ(f.ui.beeps.size(), 1u);
   EXPECT_FALSE(f.ui.reportShown);
@@ -233,15 +233,15 @@ TEST(AnalyseLog, HoldsEveryReportInItsExactLines) {
   f.Add(kLine, {0, 10, 20, 0, 30, 40, 0}, 12);
   f.Add(kPoint, {0, 0, 0, 0, 0, 0, 0}, 4);
   f.Add(kPoint, {0, 4, 3, 0, 0, 0, 0}, 4);
-  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v.pickContext());
   EXPECT_EQ(f.ui.statusCaption, " ANALYSE.TXT file OPENED");
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   f.ClickAt(1, 2);
   f.ClickAt(29.5, 39.5);
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   f.ClickAt(0, 0);
   f.ClickAt(4, 3);
-  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v.pickContext());
   EXPECT_EQ(f.ui.statusCaption, " ANALYSE.TXT file CLOSED");
   f.ClickAt(0, 0);
   EXPECT_EQ(f.Log(),
@@ -255,7 +255,7 @@ TEST(AnalyseLog, HoldsEveryReportInItsExactLines) {
 TEST(AnalyseLog, SwitchingOnEmptiesTheFile) {
   ReportFixture f;
   WriteFile(f.dir.path("ANALYSE.TXT"), "old reports\r\n");
-  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v.pickContext());
   EXPECT_EQ(f.Log(), "\r\n");
   EXPECT_EQ(f.ui.beeps.size(), 1u);
   // Ctrl+O is pressed by users who meant Open: the old reports are kept beside the log.
@@ -263,8 +263,8 @@ TEST(AnalyseLog, SwitchingOnEmptiesTheFile) {
   EXPECT_EQ(f.ui.statusCaption,
             " ANALYSE.TXT file OPENED - the last log kept as " + f.dir.path("ANALYSE.BAK"));
   // Off and on again: an empty log replaces no backup.
-  ToggleAnalyseLog(f.v);
-  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v.pickContext());
+  ToggleAnalyseLog(f.v.pickContext());
   EXPECT_EQ(ReadFile(f.dir.path("ANALYSE.BAK")), "old reports\r\n");
   EXPECT_EQ(f.ui.statusCaption, " ANALYSE.TXT file OPENED");
 }
@@ -273,7 +273,7 @@ TEST(AnalyseLog, ALogThatCannotBeKeptIsNotEmptied) {
   ReportFixture f;
   WriteFile(f.dir.path("ANALYSE.TXT"), "old reports\r\n");
   std::filesystem::create_directory(f.dir.path("ANALYSE.BAK"));
-  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v.pickContext());
   EXPECT_FALSE(f.v.report.AnalyseLogOn);
   EXPECT_EQ(f.Log(), "old reports\r\n");
   EXPECT_EQ(f.ui.statusCaption, " " + WriteFailureText(f.dir.path("ANALYSE.BAK"), EISDIR));
@@ -283,7 +283,7 @@ TEST(AnalyseLog, ALinkIsNeverFollowedAndLoggingStaysOff) {
   ReportFixture f;
   WriteFile(f.dir.path("target"), "keep");
   std::filesystem::create_symlink(f.dir.path("target"), f.dir.path("ANALYSE.TXT"));
-  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v.pickContext());
   EXPECT_FALSE(f.v.report.AnalyseLogOn);
   EXPECT_EQ(ReadFile(f.dir.path("target")), "keep");
   EXPECT_EQ(f.ui.statusCaption, " Cannot write " + f.dir.path("ANALYSE.TXT"));
@@ -292,7 +292,7 @@ TEST(AnalyseLog, ALinkIsNeverFollowedAndLoggingStaysOff) {
 TEST(AnalyseLog, AFolderInThePlaceOfTheFileLeavesLoggingOff) {
   ReportFixture f;
   std::filesystem::create_directory(f.dir.path("ANALYSE.TXT"));
-  ToggleAnalyseLog(f.v);
+  ToggleAnalyseLog(f.v.pickContext());
   EXPECT_FALSE(f.v.report.AnalyseLogOn);
 }
 
@@ -306,9 +306,9 @@ TEST(AnalyseLog, AlwaysBesideTheProgramWhateverTheWorkingFolder) {
 TEST(Analyse, EndAnalyseModeClosesTheWindowAndDisarms) {
   ReportFixture f;
   f.Add(kLine, {0, 10, 20, 0, 30, 40, 0}, 12);
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   f.ClickAt(10.5, 20.5);
-  EndAnalyseMode(f.v);
+  EndAnalyseMode(f.v.pickContext());
   EXPECT_FALSE(f.ui.reportShown);
   EXPECT_EQ(f.v.picking.command, PickCommand::None);
   EXPECT_EQ(f.v.picking.step, 0);
@@ -341,7 +341,7 @@ TEST_P(DistanceReports, GiveTheExactLines) {
   ReportFixture f;
   f.Add(kPoint, {0, c.from[0], c.from[1], c.from[2], 0, 0, 0});
   f.Add(kPoint, {0, c.to[0], c.to[1], c.to[2], 0, 0, 0});
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   f.ClickAt(c.from[0], c.from[1]);
   f.ClickAt(c.to[0], c.to[1]);
   EXPECT_EQ(f.v.report.ReportLine1, "");
@@ -383,7 +383,7 @@ TEST(Distance, AChainMeasuresEachStepAndTheOriginStartsWithNoHighlight) {
   ReportFixture f;
   f.Add(kPoint, {0, 6, 8, 0, 0, 0, 0});
   f.Add(kPoint, {0, 6, 20, 0, 0, 0, 0});
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   f.ClickAt(0.5, -0.5);
   EXPECT_EQ(f.v.draw.HighlightA, 0);
   EXPECT_EQ(f.v.picking.step, 2);
@@ -396,7 +396,7 @@ TEST(Distance, AChainMeasuresEachStepAndTheOriginStartsWithNoHighlight) {
 TEST(Distance, TheFirstPicksHighlightIsDrawnSoThatEscapeTakesItAway) {
   ReportFixture f;
   f.Add(kLine, {0, 10, 10, 0, 40, 10, 0});
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   f.surface.calls.clear();
   f.ClickAt(10.5, 10);
   EXPECT_EQ(f.v.draw.HighlightA, 11);
@@ -410,7 +410,7 @@ TEST(Distance, TheFirstPicksHighlightIsDrawnSoThatEscapeTakesItAway) {
 TEST(Distance, ATextIsRefusedButTheOriginIsNot) {
   ReportFixture f;
   f.Add(kText, {0, 10, 10, 4, 0, 0, 0}, 0, 0, 0, 0, "ABC");
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   f.ClickAt(11, 11);
   EXPECT_EQ(f.ui.beeps.size(), 1u);
   EXPECT_EQ(f.v.picking.step, 1);

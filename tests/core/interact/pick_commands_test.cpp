@@ -44,7 +44,7 @@ struct PickFixture : DrawingFixture {
 
 TEST(PickCommands, AnalyseReportsEachClickUntilCancelled) {
   PickFixture f;
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   EXPECT_EQ(f.ui.statusCaption, " Pick Element to Analyse");
   EXPECT_EQ(f.v.picking.command, PickCommand::Analyse);
   EXPECT_EQ(f.v.picking.step, 1);
@@ -66,7 +66,7 @@ TEST(PickCommands, AnalyseReportsEachClickUntilCancelled) {
 
 TEST(PickCommands, DistanceMeasuresAChain) {
   PickFixture f;
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   EXPECT_EQ(f.ui.statusCaption, " Pick First position");
   f.Click(-49, -29);
   EXPECT_EQ(f.v.picking.step, 2);
@@ -85,7 +85,7 @@ TEST(PickCommands, ArmingTakesTheHighlightsAwayAndClosesTheReport) {
   f.Highlight(f.v.draw.HighlightA, f.a);
   f.v.report.AnalyseWindowShown = true;
   f.ui.reportShown = true;
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   EXPECT_EQ(f.v.draw.HighlightA, 0);
   EXPECT_FALSE(f.ui.reportShown);
   EXPECT_EQ(f.v.picking.command, PickCommand::Distance);
@@ -95,7 +95,7 @@ TEST(PickCommands, ArmingTakesTheHighlightsAwayAndClosesTheReport) {
 TEST(PickCommands, TheCustomPointerTakesTheAnalysisPictureUntilTheFileMenuOpens) {
   PickFixture f;
   f.v.options.DrawingPointer = kCustomPointer;
-  armAnalyse(f.v, f.surface);
+  armAnalyse(f.v.pickContext(), f.surface);
   EXPECT_EQ(f.ui.drawingPointer, kAnalysisPointer);
   EXPECT_EQ(f.ui.reportPointer, kCustomPointer);
   EXPECT_TRUE(f.v.picking.AnalyseIconInUse);
@@ -107,7 +107,7 @@ TEST(PickCommands, TheCustomPointerTakesTheAnalysisPictureUntilTheFileMenuOpens)
 
 TEST(Cancel, EndsTheCommandRemovesHighlightsAndStopsLoops) {
   PickFixture f;
-  armDistance(f.v, f.surface);
+  armDistance(f.v.pickContext(), f.surface);
   f.Click(-49, -29);
   f.Highlight(f.v.draw.HighlightB, f.b);
   f.v.progress.visible = true;
@@ -139,14 +139,14 @@ TEST(Cancel, KeepsAnArmedZoomWindow) {
 TEST(Cancel, AnEscapeInTheReportsEventTurnStaysDone) {
   struct Case {
     const char* what;
-    void (*arm)(PointerContext&, Surface&);
+    void (*arm)(PickContext, Surface&);
     int clicksBefore;
   };
   const Case cases[] = {{"Analyse", &armAnalyse, 0}, {"Distance", &armDistance, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PickFixture f;
-    c.arm(f.v, f.surface);
+    c.arm(f.v.pickContext(), f.surface);
     if (c.clicksBefore > 0) f.Click(-49, -29);
     f.ui.onProcessEvents = [&f] {
       f.ui.onProcessEvents = nullptr;

@@ -22,7 +22,7 @@ struct PickSearchFixture : DrawingFixture {
   void Search(PickCommand command, double x, double y, double z = 0) {
     v.picking.command = command;
     PointAt(x, y, z);
-    PickSearch(v, surface);
+    PickSearch(v, v.pick, surface);
   }
   int32_t Picked() const { return v.pick.PickedElement; }
 };
@@ -54,7 +54,7 @@ TEST(PickSearch, DistanceNearTheOriginPicksIt) {
   f.Search(PickCommand::Distance, 1, -1);
   EXPECT_EQ(f.Picked(), f.v.store.ElementCount + 1);
   EXPECT_DOUBLE_EQ(f.v.pick.PickFirst.x, 0);
-  EXPECT_FALSE(PickedARecord(f.v));
+  EXPECT_FALSE(PickedARecord(f.v.store, f.v.pick));
 }
 
 TEST(PickSearch, DistanceSnapsToTheNearerEndPointOverTheOrigin) {
@@ -181,7 +181,7 @@ TEST(PickSearch, InATurnedViewABandLinesSecondEndIsNotCarried) {
   const double mx = x1 + 0.95 * (40 - x1), my = y1 + 0.95 * (0 - y1);
   f.v.picking.command = PickCommand::Analyse;
   f.PointAt(mx, my, 0);
-  PickSearch(f.v, f.surface);
+  PickSearch(f.v, f.v.pick, f.surface);
   EXPECT_EQ(f.Picked(), 11);
 }
 
