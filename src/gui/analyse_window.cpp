@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/viewer.h"
 #include "dialog_place.h"
 #include "interact/analysis.h"
 #include "qt_ui.h"
@@ -16,11 +15,13 @@
 
 namespace plenmar {
 
-AnalyseWindow::AnalyseWindow(Viewer& viewer, QWidget* drawing, QWidget* parent)
+AnalyseWindow::AnalyseWindow(PickContext pick, const UserSettings& user,
+                             const ReportWindowLook& look, QWidget* drawing, QWidget* parent)
     // A tool window of the main window: above it, never above the program's own dialogs.
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      v_(viewer),
+      pick_(pick),
+      user_(user),
       drawing_(drawing),
       panel_(new QPlainTextEdit(this)) {
   setObjectName("frmAnalyse");
@@ -33,13 +34,12 @@ AnalyseWindow::AnalyseWindow(Viewer& viewer, QWidget* drawing, QWidget* parent)
   panel_->viewport()->installEventFilter(this);
   panel_->installEventFilter(this);
   panel_->move(ToPixels(15), ToPixels(15));
-  if (v_.options.AnalyseHeight > 7) {
+  if (look.pointSize > 0) {
     QFont f = panel_->font();
-    f.setPointSize(v_.options.AnalyseHeight);
+    f.setPointSize(look.pointSize);
     panel_->setFont(f);
   }
-  if (v_.LanguageFileLoaded)
-    panel_->setToolTip(FromCodePage(v_.Messages[MessageId::ReportClipboardHint]));
+  if (!look.tip.empty()) panel_->setToolTip(FromCodePage(look.tip));
   focusBack_.setSingleShot(true);
   focusBack_.setInterval(100);
   connect(&focusBack_, &QTimer::timeout, this, [this] {
@@ -97,17 +97,17 @@ void AnalyseWindow::Place() {
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
   const DialogPlace place =
-      PositionDialog(v_.user, "frmAnalyse", ToTwips(area.width()), ToTwips(area.height()),
+      PositionDialog(user_, "frmAnalyse", ToTwips(area.width()), ToTwips(area.height()),
                      ToTwips(frameGeometry().width()), ToTwips(frameGeometry().height()));
   PlaceDialog(*this, std::max(0, ToPixels(place.left)), std::max(0, ToPixels(place.top)));
 }
 
 void AnalyseWindow::SavePlace() {
-  SaveDialogPosition(v_.user, "frmAnalyse", RememberedPlace(*this));
+  SaveDialogPosition(user_, "frmAnalyse", RememberedPlace(*this));
 }
 
 void AnalyseWindow::Copy() {
-  copyReportToClipboard(v_.pickContext());
+  copyReportToClipboard(pick_);
   // A short flash in the highlight colour says the text was taken.
   const QPalette before = panel_->palette();
   QPalette flash = before;

@@ -6,17 +6,21 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/window_checks.h"
+#include "interact/pick_context.h"
 #include "platform/ui.h"
 
 namespace plenmar {
 
-struct Viewer;
+class UserSettings;
 
 class AnalyseWindow : public QWidget {
   Q_OBJECT
 
  public:
-  AnalyseWindow(Viewer& viewer, QWidget* drawing, QWidget* parent);
+  // `pick` is what the copy takes the report from; `user` keeps where the window was.
+  AnalyseWindow(PickContext pick, const UserSettings& user, const ReportWindowLook& look,
+                QWidget* drawing, QWidget* parent);
 
   // Shows the items one a line, sized to them.
   void ShowContent(const ReportWindowContent& content);
@@ -33,7 +37,8 @@ class AnalyseWindow : public QWidget {
   void SavePlace();
   void Copy();
 
-  Viewer& v_;
+  PickContext pick_;
+  const UserSettings& user_;
   QWidget* drawing_;
   QPlainTextEdit* panel_;
   QTimer focusBack_;

@@ -19,12 +19,14 @@
 
 namespace plenmar {
 
-FontsDialog::FontsDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
+FontsDialog::FontsDialog(Viewer& viewer, const MessageTable& texts, const UserSettings& user,
+                         DrawingWidget& drawing, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       v_(viewer),
+      user_(user),
       drawing_(drawing) {
   setObjectName("frmFonts");
-  const MessageTable& m = v_.Messages;
+  const MessageTable& m = texts;
   setWindowTitle(FromCodePage(m[MessageId::SetFontStyle]));
   auto* outer = new QVBoxLayout(this);
   sample_ = new QLabel(FromCodePage(m[MessageId::SelectedStyle]), this);
@@ -106,7 +108,7 @@ void FontsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const DialogPlace place =
-      PositionDialog(v_.user, "frmFonts", ToTwips(screen.width()), ToTwips(screen.height()),
+      PositionDialog(user_, "frmFonts", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(QDialog::height()));
   PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   FillList();
@@ -125,7 +127,7 @@ void FontsDialog::FillList() {
   }
   list_->setUpdatesEnabled(true);
   // A face such as "Arial" may be an alias: the family it resolves to is the one listed.
-  const QString face = FromCodePage(v_.fonts.ScreenFontName);
+  const QString face = FromCodePage(fontInUse(v_));
   QList<QListWidgetItem*> found = list_->findItems(face, Qt::MatchFixedString);
   if (found.isEmpty())
     found = list_->findItems(QFontInfo(QFont(face)).family(), Qt::MatchFixedString);
@@ -176,7 +178,7 @@ void FontsDialog::reject() {
 }
 
 void FontsDialog::SavePlace() {
-  SaveDialogPosition(v_.user, "frmFonts", RememberedPlace(*this));
+  SaveDialogPosition(user_, "frmFonts", RememberedPlace(*this));
 }
 
 }  // namespace plenmar

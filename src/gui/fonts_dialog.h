@@ -12,12 +12,16 @@ namespace plenmar {
 
 struct Viewer;
 class DrawingWidget;
+class MessageTable;
+class UserSettings;
 
 class FontsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FontsDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent);
+  // `user` keeps where the dialog was.
+  FontsDialog(Viewer& viewer, const MessageTable& texts, const UserSettings& user,
+              DrawingWidget& drawing, QWidget* parent);
 
   // Shows the dialog modally; true when OK stored the choices.
   bool Run();
@@ -36,6 +40,7 @@ class FontsDialog : public QDialog {
   void SavePlace();
 
   Viewer& v_;
+  const UserSettings& user_;
   DrawingWidget& drawing_;
   QLabel* sample_;
   QListWidget* list_;

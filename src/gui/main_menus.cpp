@@ -14,6 +14,7 @@
 #include "interact/zoom_window_tool.h"
 #include "main_window.h"
 #include "manual_window.h"
+#include "output/screen_capture.h"
 #include "picture_items.h"
 #include "print/print_menu.h"
 #include "qt_ui.h"
@@ -187,7 +188,7 @@ constexpr KeyText kKeyTexts[] = {
 }  // namespace
 
 void MainWindow::BuildMenus() {
-  const MessageTable& m = v_.Messages;
+  const MessageTable& m = texts_;
   QMenu* top = nullptr;
   QMenu* current = nullptr;
   bool inPopup = false;
@@ -246,7 +247,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::RecaptionMenus() {
-  const MessageTable& m = v_.Messages;
+  const MessageTable& m = texts_;
   for (const MenuRow& row : kMenuTable) {
     if (row.caption == kNoMessage || row.name == nullptr) continue;
     if (row.entry == Entry::Menu || row.entry == Entry::Submenu) {
@@ -363,11 +364,11 @@ void MainWindow::ExportSvgItem() {
 }
 
 void MainWindow::CopyPictureItem() {
-  CopyPicture(drawing_->surface(), v_, ui_);
+  CopyPicture(drawing_->surface(), texts_, ui_);
 }
 
 void MainWindow::CapturesFolderItem() {
-  OpenCapturesFolder(v_, ui_);
+  OpenCapturesFolder(CapturesFolder(v_), texts_, ui_);
 }
 
 void MainWindow::ReloadItem() {
@@ -375,7 +376,7 @@ void MainWindow::ReloadItem() {
 }
 
 void MainWindow::ManualItem() {
-  ShowManual(this, v_);
+  ShowManual(this, texts_, v_.ui);
 }
 
 void MainWindow::ViewXYItem() {

@@ -57,7 +57,7 @@ constexpr int kZoomButtonTops[4] = {1605, 1605, 2115, 2115};
 
 }  // namespace
 
-MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
+MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), texts_(v_.Messages), ui_(ui) {
   setWindowTitle("Plenmar");
   body_ = new QFrame(this);
   setCentralWidget(body_);
@@ -91,7 +91,7 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), ui_(ui) {
   UpdateOptionItems();
   BuildButtonBar();
   ui_.setMouseBox(mouseBox_);
-  analyse_ = new AnalyseWindow(v_, drawing_, this);
+  analyse_ = new AnalyseWindow(v_.pickContext(), v_.user, reportWindowLook(v_), drawing_, this);
   ui_.setReportWindow(analyse_);
   ui_.onPopup = [this](int x, int y) { popup_->popup(drawing_->mapToGlobal(QPoint(x, y))); };
   v_.hooks.showRotation = [this] { ShowRotation(); };
@@ -229,7 +229,7 @@ void MainWindow::SetNamedView(NamedView n) {
 void MainWindow::ShowRotation() {
   if (v_.gate.Busy()) return;
   if (spin_ == nullptr) {
-    spin_ = new SpinDialog(v_, *drawing_, this);
+    spin_ = new SpinDialog(v_, texts_, v_.user, *drawing_, this);
     spin_->onViewChanged = [this] {
       UpdateChecks();
       drawing_->update();
@@ -241,7 +241,7 @@ void MainWindow::ShowRotation() {
 
 void MainWindow::ShowFonts() {
   if (v_.gate.Busy()) return;
-  if (fonts_ == nullptr) fonts_ = new FontsDialog(v_, *drawing_, this);
+  if (fonts_ == nullptr) fonts_ = new FontsDialog(v_, texts_, v_.user, *drawing_, this);
   fonts_->Run();
   drawing_->setFocus();
 }
@@ -249,7 +249,7 @@ void MainWindow::ShowFonts() {
 void MainWindow::LayoutMainWindow() {
   const int W = ToTwips(body_->width()), H = ToTwips(body_->height());
   const MainLayout l =
-      plenmar::LayoutMainWindow(W, H, barWidth_, kMessageHeight, v_.options.BarLeft);
+      plenmar::LayoutMainWindow(W, H, barWidth_, kMessageHeight, windowLook(v_).barLeft);
   const TwipRect& d = l.drawWindow;
   drawing_->setGeometry(ToPixels(d.left), ToPixels(d.top), std::max(1, ToPixels(d.width)),
                         std::max(1, ToPixels(d.height)));
@@ -273,7 +273,7 @@ void MainWindow::LayoutMainWindow() {
 }
 
 void MainWindow::Recaption() {
-  const MessageTable& m = v_.Messages;
+  const MessageTable& m = texts_;
   optISO_->setToolTip(FromCodePage(m[MessageId::ViewISO]));
   optXY_->setToolTip(FromCodePage(m[MessageId::ViewXY]));
   layerBox_->setToolTip(FromCodePage(m[MessageId::Layer]));
@@ -442,7 +442,7 @@ void MainWindow::ShowLayers() {
 void MainWindow::ShowSettings() {
   SettingsDialog dialog(v_, this);
   if (dialog.exec() == QDialog::Accepted) {
-    SetButtonBarPointer(v_.options.PointerFinger ? 99 : 0);
+    SetButtonBarPointer(windowLook(v_).pointerFinger ? 99 : 0);
     if (dialog.barMoved()) {
       LayoutMainWindow();
       Redraw();
@@ -461,22 +461,22 @@ void MainWindow::ShowAboutBox() {
 
 void MainWindow::HelpWeb() {
   if (!ui_.OpenUrl(kMakerWebAddress)) {
-    ui_.ShowMessage(v_.Messages[MessageId::NoWebBrowser] + kMakerWebAddress, "Plenmar",
+    ui_.ShowMessage(texts_[MessageId::NoWebBrowser] + kMakerWebAddress, "Plenmar",
                     MessageIcon::Critical, MessageButtons::Ok);
   }
   v_.gate.LetEventsIn();
 }
 
 void MainWindow::ChooseBackground() {
-  const QString title = FromCodePage(TitleOfCaption(v_.Messages[MessageId::MenuBackground]));
+  const QString title = FromCodePage(TitleOfCaption(texts_[MessageId::MenuBackground]));
   const QColor chosen =
-      QColorDialog::getColor(QColor(ToQRgb(v_.colours.background())), this, title);
+      QColorDialog::getColor(QColor(ToQRgb(windowLook(v_).background)), this, title);
   if (!chosen.isValid()) return;
   const QPalette pal = QApplication::palette();
   backgroundCommand(
       v_, drawing_->surface(), FromQRgb(chosen.rgb()),
       {FromQRgb(pal.color(QPalette::Base).rgb()), FromQRgb(pal.color(QPalette::Button).rgb())});
-  SetBackColour(mainWindowBackIsWhite(v_.colours.background()));
+  SetBackColour(windowLook(v_).backWhite);
   drawing_->update();
 }
 

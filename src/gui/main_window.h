@@ -33,6 +33,7 @@ class ExportCommand;
 class ReloadCommand;
 class SaveViewCommand;
 class PrintCommands;
+class MessageTable;
 struct Viewer;
 struct DrawContext;
 class Surface;
@@ -165,6 +166,7 @@ class MainWindow : public QMainWindow, public ViewerEvents {
   void switchChanged() override;
 
   Viewer& v_;
+  const MessageTable& texts_;  // every caption and message the window and its parts show
   QtUi& ui_;
   DrawingWidget* drawing_ = nullptr;
   QFrame* body_ = nullptr;

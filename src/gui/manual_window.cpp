@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/version.h"
-#include "app/viewer.h"
+#include "platform/ui.h"
 #include "qt_ui.h"
 #include "text/message_text.h"
 
@@ -42,7 +42,7 @@ QString Readme() {
 
 }  // namespace
 
-void ShowManual(QWidget* parent, Viewer& v) {
+void ShowManual(QWidget* parent, const MessageTable& texts, Ui& ui) {
   QString text;
   bool markdown = false;
   if (const QString page = ManualPage(); !page.isEmpty()) {
@@ -64,10 +64,10 @@ void ShowManual(QWidget* parent, Viewer& v) {
       }
     }
   }
-  const std::string title = TitleOfCaption(v.Messages[MessageId::MenuManual]);
+  const std::string title = TitleOfCaption(texts[MessageId::MenuManual]);
   if (text.isEmpty()) {
-    v.ui.ShowMessage(v.Messages[MessageId::ManualMissing], title, MessageIcon::Exclamation,
-                     MessageButtons::Ok);
+    ui.ShowMessage(texts[MessageId::ManualMissing], title, MessageIcon::Exclamation,
+                   MessageButtons::Ok);
     return;
   }
   auto* dialog = new QDialog(parent);

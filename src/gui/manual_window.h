@@ -5,9 +5,10 @@ class QWidget;
 
 namespace plenmar {
 
-struct Viewer;
+class MessageTable;
+class Ui;
 
-// Shows the manual in a window of `parent` ("frmManual"), or says it is not installed.
-void ShowManual(QWidget* parent, Viewer& v);
+// Shows the manual in a window of `parent` ("frmManual"), or says on `ui` it is not installed.
+void ShowManual(QWidget* parent, const MessageTable& texts, Ui& ui);
 
 }  // namespace plenmar

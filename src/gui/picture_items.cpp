@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-#include "app/viewer.h"
 #include "image_surface.h"
 #include "qt_ui.h"
 #include "save_names.h"
@@ -14,19 +13,18 @@
 
 namespace plenmar {
 
-void CopyPicture(const ImageSurface& surface, const Viewer& v, QtUi& ui) {
+void CopyPicture(const ImageSurface& surface, const MessageTable& texts, QtUi& ui) {
   QGuiApplication::clipboard()->setImage(surface.image().copy());
-  ui.SetStatusCaption(" " + v.Messages[MessageId::PictureOnClipboard]);
+  ui.SetStatusCaption(" " + texts[MessageId::PictureOnClipboard]);
 }
 
-void OpenCapturesFolder(Viewer& v, QtUi& ui) {
-  const QString folder = Local(v.paths.InstallDirectory);
+void OpenCapturesFolder(const std::string& captures, const MessageTable& texts, QtUi& ui) {
+  const QString folder = Local(captures);
   QDir().mkpath(folder);
   if (ui.OpenUrl(QUrl::fromLocalFile(folder).toString().toStdString())) return;
-  const MessageTable& m = v.Messages;
-  v.ui.ShowMessage(FillMessage(m, MessageId::NoFileManager, {Native(folder)}),
-                   TitleOfCaption(m[MessageId::MenuCapturesFolder]), MessageIcon::Exclamation,
-                   MessageButtons::Ok);
+  ui.ShowMessage(FillMessage(texts, MessageId::NoFileManager, {Native(folder)}),
+                 TitleOfCaption(texts[MessageId::MenuCapturesFolder]), MessageIcon::Exclamation,
+                 MessageButtons::Ok);
 }
 
 }  // namespace plenmar

@@ -8,12 +8,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/viewer.h"
+#include "app/window_checks.h"
 #include "dialog_place.h"
 #include "drawing_widget.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
 #include "twips.h"
+#include "view/draw_context.h"
 
 namespace plenmar {
 
@@ -23,13 +24,15 @@ constexpr int kPreviewSize = 113;
 
 }  // namespace
 
-SpinDialog::SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent)
+SpinDialog::SpinDialog(DrawContext& view, const MessageTable& texts, const UserSettings& user,
+                       DrawingWidget& drawing, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      v_(viewer),
+      v_(view),
+      user_(user),
       drawing_(drawing),
       preview_(kPreviewSize, kPreviewSize) {
   setObjectName("frmSpin");
-  const MessageTable& m = v_.Messages;
+  const MessageTable& m = texts;
   const bool translated = v_.LanguageFileLoaded;
   auto text = [&](MessageId entry, const char* design) {
     return translated ? FromCodePage(m[entry]) : QString(design);
@@ -156,7 +159,7 @@ void SpinDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const DialogPlace place =
-      PositionDialog(v_.user, "frmSpin", ToTwips(screen.width()), ToTwips(screen.height()),
+      PositionDialog(user_, "frmSpin", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(height()));
   PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   // Activation: the panels from the view, the axes drawn afresh.
@@ -169,7 +172,7 @@ void SpinDialog::showEvent(QShowEvent* event) {
 }
 
 void SpinDialog::DrawAxes() {
-  shown_ = previewAxes(v_.view.angleX, v_.view.angleY, kPreviewSize / 2, kPreviewSize / 2);
+  shown_ = viewPreviewAxes(v_, kPreviewSize / 2, kPreviewSize / 2);
   if (!spin_.AxesShown) {
     for (QLabel* l : labels_) l->show();
     spin_.AxesShown = true;
@@ -215,7 +218,7 @@ void SpinDialog::Preset(NamedView view) {
     set_ = true;
     for (QLabel* l : labels_) l->hide();
     if (onViewChanged) onViewChanged();
-    SaveDialogPosition(v_.user, "frmSpin", RememberedPlace(*this));
+    SaveDialogPosition(user_, "frmSpin", RememberedPlace(*this));
     accept();
     return;
   }
@@ -235,7 +238,7 @@ void SpinDialog::Set() {
   preview_.Clear(0xFFFFFF);
   set_ = true;
   if (onViewChanged) onViewChanged();
-  SaveDialogPosition(v_.user, "frmSpin", RememberedPlace(*this));
+  SaveDialogPosition(user_, "frmSpin", RememberedPlace(*this));
   accept();
 }
 
@@ -247,7 +250,7 @@ void SpinDialog::closeEvent(QCloseEvent* event) {
 void SpinDialog::reject() {
   if (closing_) return;
   closing_ = true;
-  SaveDialogPosition(v_.user, "frmSpin", RememberedPlace(*this));
+  SaveDialogPosition(user_, "frmSpin", RememberedPlace(*this));
   HideAxes();
   for (QLabel* l : labels_) l->hide();
   spinClose(v_, drawing_.surface(), spin_);
@@ -263,7 +266,7 @@ void SpinDialog::paintEvent(QPaintEvent* event) {
 
 void SpinDialog::ApplyPointer() {
   // "PointerFinger": the window and these controls show the pointing hand, as the button bar.
-  const bool finger = v_.options.PointerFinger;
+  const bool finger = windowLook(v_).pointerFinger;
   auto apply = [finger](QWidget* w) {
     if (finger)
       w->setCursor(Qt::PointingHandCursor);

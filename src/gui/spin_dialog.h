@@ -12,14 +12,18 @@
 
 namespace plenmar {
 
-struct Viewer;
+struct DrawContext;
 class DrawingWidget;
+class MessageTable;
+class UserSettings;
 
 class SpinDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SpinDialog(Viewer& viewer, DrawingWidget& drawing, QWidget* parent);
+  // `user` keeps where the window was.
+  SpinDialog(DrawContext& view, const MessageTable& texts, const UserSettings& user,
+             DrawingWidget& drawing, QWidget* parent);
 
   // Shows the window modally; returns when it is set or closed.
   void Run();
@@ -49,7 +53,8 @@ class SpinDialog : public QDialog {
   void ShowPanels();
   void PlaceLabels(const PreviewAxes& axes);
 
-  Viewer& v_;
+  DrawContext& v_;
+  const UserSettings& user_;
   DrawingWidget& drawing_;
   SpinState spin_;
   ImageSurface preview_;

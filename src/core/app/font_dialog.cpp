@@ -29,8 +29,12 @@ bool ReadBox(Viewer& v, Surface& main, std::string text, double& value) {
 
 }  // namespace
 
+std::string fontInUse(const Viewer& v) {
+  return v.fonts.ScreenFontName;
+}
+
 FontDialogTexts fontDialogLoad(const Viewer& v) {
-  return {v.fonts.ScreenFontName, FormatReportNumber(v.fonts.DimHeight),
+  return {fontInUse(v), FormatReportNumber(v.fonts.DimHeight),
           formatNumber("#0", v.fonts.DimPlaces)};
 }
 

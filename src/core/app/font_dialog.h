@@ -15,6 +15,8 @@ struct FontDialogTexts {
   std::string places;  // "DimPlaces", a whole number
 };
 FontDialogTexts fontDialogLoad(const Viewer& v);
+// The face the drawing's texts are shown in, which the list marks.
+std::string fontInUse(const Viewer& v);
 
 // What OK is given: the chosen face (empty when the list has no selection) and the two boxes,
 // with whether the user changed each.

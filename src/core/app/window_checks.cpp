@@ -2,6 +2,7 @@
 #include "app/window_checks.h"
 
 #include "app/viewer.h"
+#include "view/screen_commands.h"
 
 namespace plenmar {
 
@@ -12,6 +13,19 @@ ViewChecks viewChecks(const DrawContext& v) {
 OptionChecks optionChecks(const Viewer& v) {
   return {v.options.ReloadWhenChanged, v.report.AnalyseLogOn, v.options.LivePan,
           v.options.SmoothLines};
+}
+
+WindowLook windowLook(const DrawContext& v) {
+  const Colour background = v.colours.background();
+  return {v.options.PointerFinger, v.options.BarLeft, background,
+          mainWindowBackIsWhite(background)};
+}
+
+ReportWindowLook reportWindowLook(const ModelContext& v) {
+  ReportWindowLook look;
+  if (v.options.AnalyseHeight > 7) look.pointSize = v.options.AnalyseHeight;
+  if (v.LanguageFileLoaded) look.tip = v.Messages[MessageId::ReportClipboardHint];
+  return look;
 }
 
 std::string activeLayerName(const ModelContext& v) {

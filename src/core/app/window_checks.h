@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/surface.h"
 #include "view/view_state.h"
 
 namespace plenmar {
@@ -28,6 +29,22 @@ struct OptionChecks {
   bool smoothLines = false;
 };
 OptionChecks optionChecks(const Viewer& v);
+
+// How the window and its dialogs look beyond the checks.
+struct WindowLook {
+  bool pointerFinger = false;  // the pointing hand over the bar's controls and the dialogs'
+  bool barLeft = false;        // the button bar on the left
+  Colour background = 0;       // the drawing's, which the colour dialog starts from
+  bool backWhite = false;      // the window's own back colour round the drawing: white or black
+};
+WindowLook windowLook(const DrawContext& v);
+
+// The report window's font size (0: the desktop's) and its tip (empty: none, as untranslated).
+struct ReportWindowLook {
+  int pointSize = 0;
+  std::string tip;
+};
+ReportWindowLook reportWindowLook(const ModelContext& v);
 
 // The layer box: the active layer's name.
 std::string activeLayerName(const ModelContext& v);

@@ -50,6 +50,10 @@ std::string CaptureName(const std::string& openPath) {
   return name;
 }
 
+std::string CapturesFolder(const DrawContext& v) {
+  return v.paths.InstallDirectory;
+}
+
 std::string BitmapCapturePath(const DrawContext& v) {
   return v.paths.InstallDirectory + "Bitmaps/" + CaptureName(v.files.PendingOpenPath) + ".bmp";
 }

@@ -12,6 +12,9 @@ struct DrawContext;
 // empty with no drawing open.
 std::string CaptureName(const std::string& openPath);
 
+// The folder the captures' folders are made in: the installation's.
+std::string CapturesFolder(const DrawContext& v);
+
 // <install>/Bitmaps/<name>.bmp and <install>/Metafiles/<name>.emf.
 std::string BitmapCapturePath(const DrawContext& v);
 std::string MetafileCapturePath(const DrawContext& v);

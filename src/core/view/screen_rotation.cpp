@@ -62,6 +62,10 @@ PreviewAxes previewAxes(double a, double b, int cx, int cy) {
   return p;
 }
 
+PreviewAxes viewPreviewAxes(const DrawContext& v, int cx, int cy) {
+  return previewAxes(v.view.angleX, v.view.angleY, cx, cy);
+}
+
 void LineDraw(Surface& preview, const PreviewAxes& p) {
   preview.SetDrawMode(kNotXorPen);
   preview.Line(p.cx, p.cy, p.x.x2, p.x.y2, QBColor(10));

@@ -25,6 +25,8 @@ struct PreviewAxes {
   PreviewAxis x, y, z;
 };
 PreviewAxes previewAxes(double angleX, double angleY, int cx, int cy);
+// The preview of the view's own angles.
+PreviewAxes viewPreviewAxes(const DrawContext& v, int cx, int cy);
 
 // Draws the axes in the not-xor pen (a second drawing takes them away) and the centre box.
 void LineDraw(Surface& preview, const PreviewAxes& axes);
