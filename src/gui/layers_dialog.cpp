@@ -11,30 +11,28 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/viewer.h"
 #include "dialog_place.h"
 #include "image_surface.h"
+#include "model/layer_table.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
-#include "settings/options.h"
+#include "text/message_table.h"
 #include "twips.h"
 #include "view/draw_state.h"
 
 namespace plenmar {
 
-LayersDialog::LayersDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v_(viewer) {
+LayersDialog::LayersDialog(LayerRecords records, const MessageTable& texts, QWidget* parent)
+    : QDialog(parent), records_(records) {
   setObjectName("frmLayer");
-  setWindowTitle(FromCodePage(v_.Messages[MessageId::Layers]));
+  setWindowTitle(FromCodePage(texts[MessageId::Layers]));
   auto* grid = new QGridLayout(this);
   autoLayer_ = new QCheckBox(this);
-  autoLayer_->setVisible(!v_.options.LayerDefault.empty());
-  autoLayer_->setChecked(v_.layers.AutoLayer);
-  connect(autoLayer_, &QCheckBox::clicked, this, [this](bool on) {
-    v_.layers.AutoLayer = on;
-    v_.user.Write(kUserApp, "Layer", "AutoLayer", on ? "1" : "0");
-  });
+  autoLayer_->setVisible(autoLayerOffered(records_));
+  autoLayer_->setChecked(records_.layers.AutoLayer);
+  connect(autoLayer_, &QCheckBox::clicked, this, [this](bool on) { setAutoLayer(records_, on); });
   grid->addWidget(autoLayer_, 0, 0);
-  header_ = new QLabel(FromCodePage(v_.Messages[MessageId::Visible]), this);
+  header_ = new QLabel(FromCodePage(texts[MessageId::Visible]), this);
   header_->setToolTip("Left Mouse Button = Toggle State, Right Button = Toggle All");
   header_->setFrameShape(QFrame::Panel);
   header_->setFrameShadow(QFrame::Raised);
@@ -59,7 +57,7 @@ LayersDialog::LayersDialog(Viewer& viewer, QWidget* parent) : QDialog(parent), v
     used_[k]->setAutoFillBackground(true);
     boxes_[k] = new QCheckBox(this);
     connect(boxes_[k], &QCheckBox::toggled, this, [this, i](bool on) {
-      if (!updating_) LayerBoxClicked(state_, v_.layers, i, on);
+      if (!updating_) LayerBoxClicked(state_, records_.layers, i, on);
     });
     grid->addWidget(swatches_[k], i + 1, 0);
     grid->addWidget(names_[k], i + 1, 1);
@@ -92,14 +90,14 @@ void LayersDialog::showEvent(QShowEvent* event) {
   adjustSize();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const DialogPlace place =
-      PositionDialog(v_.user, "frmLayer", ToTwips(screen.width()), ToTwips(screen.height()),
+      PositionDialog(records_.user, "frmLayer", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(height()));
   PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   Activate();
 }
 
 void LayersDialog::Activate() {
-  LayerDialogActivate(state_, v_.layers);
+  LayerDialogActivate(state_, records_.layers);
   Refresh();
   names_[static_cast<size_t>(state_.selected)]->setFocus();
 }
@@ -108,7 +106,7 @@ void LayersDialog::Refresh() {
   updating_ = true;
   for (size_t i = 0; i < 10; ++i) {
     boxes_[i]->setChecked(state_.box[i]);
-    names_[i]->setText(FromCodePage(v_.layers.LayerName[i]));
+    names_[i]->setText(FromCodePage(records_.layers.LayerName[i]));
     names_[i]->deselect();
     const bool chosen = static_cast<int>(i) == state_.selected;
     QPalette n = names_[i]->palette();
@@ -117,11 +115,11 @@ void LayersDialog::Refresh() {
                palette().color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
     names_[i]->setPalette(n);
     QPalette p = swatches_[i]->palette();
-    p.setColor(QPalette::Window, QColor(ToQRgb(QBColor(v_.layers.LayerColour[i]))));
+    p.setColor(QPalette::Window, QColor(ToQRgb(QBColor(records_.layers.LayerColour[i]))));
     swatches_[i]->setPalette(p);
     QPalette u = used_[i]->palette();
-    u.setColor(QPalette::Window,
-               v_.layers.LayerUsed[i] ? QColor(Qt::yellow) : palette().color(QPalette::Button));
+    u.setColor(QPalette::Window, records_.layers.LayerUsed[i] ? QColor(Qt::yellow)
+                                                              : palette().color(QPalette::Button));
     used_[i]->setPalette(u);
   }
   updating_ = false;
@@ -132,9 +130,9 @@ bool LayersDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto* e = static_cast<QMouseEvent*>(event);
     if (watched == header_) {
       if (e->button() == Qt::RightButton) {
-        LayerHeaderRight(state_, v_.layers);
+        LayerHeaderRight(state_, records_.layers);
       } else if (e->button() == Qt::LeftButton) {
-        LayerHeaderLeft(state_, v_.layers);
+        LayerHeaderLeft(state_, records_.layers);
       }
       Refresh();
       return true;
@@ -152,17 +150,17 @@ bool LayersDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void LayersDialog::SavePlace() {
   if (state_.cancelling) return;
-  SaveDialogPosition(v_.user, "frmLayer", RememberedPlace(*this));
+  SaveDialogPosition(records_.user, "frmLayer", RememberedPlace(*this));
 }
 
 void LayersDialog::ok() {
-  changed_ = LayerDialogOk(state_, v_);
+  changed_ = LayerDialogOk(state_, records_);
   SavePlace();
   accept();
 }
 
 void LayersDialog::cancel() {
-  LayerDialogCancel(state_, v_.layers);
+  LayerDialogCancel(state_, records_.layers);
   Refresh();
   changed_ = false;
   QDialog::reject();

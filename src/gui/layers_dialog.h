@@ -12,13 +12,13 @@ class QLineEdit;
 
 namespace plenmar {
 
-struct Viewer;
+class MessageTable;
 
 class LayersDialog : public QDialog {
   Q_OBJECT
 
  public:
-  LayersDialog(Viewer& viewer, QWidget* parent);
+  LayersDialog(LayerRecords records, const MessageTable& texts, QWidget* parent);
 
   // Shows the dialog modally; true when OK changed the visibility (the caller redraws).
   bool Run();
@@ -43,7 +43,7 @@ class LayersDialog : public QDialog {
   void Refresh();
   void SavePlace();
 
-  Viewer& v_;
+  LayerRecords records_;
   LayerDialogState state_;
   std::array<QLineEdit*, 10> names_{};
   std::array<QLabel*, 10> swatches_{};

@@ -19,6 +19,7 @@
 #include "analyse_window.h"
 #include "app/about_text.h"
 #include "app/file_commands.h"
+#include "app/layer_dialog.h"
 #include "app/main_layout.h"
 #include "app/options_dialog.h"
 #include "app/startup.h"
@@ -428,7 +429,7 @@ PrintCommands& MainWindow::printCommands() {
 }
 
 LayersDialog& MainWindow::layersDialog() {
-  if (layers_ == nullptr) layers_ = new LayersDialog(v_, this);
+  if (layers_ == nullptr) layers_ = new LayersDialog(layerRecords(v_), texts_, this);
   return *layers_;
 }
 

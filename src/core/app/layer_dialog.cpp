@@ -1,13 +1,26 @@
 // The Layers dialog's behaviour.
 #include "app/layer_dialog.h"
 
-#include "app/viewer.h"
+#include "model/model_context.h"
 #include "settings/options.h"
 
 namespace plenmar {
 
+LayerRecords layerRecords(ModelContext& v) {
+  return {v.layers, v.user, v.gate, v.options};
+}
+
 void LayerDialogLoad(LayerDialogState& d) {
   d.allOn = true;
+}
+
+bool autoLayerOffered(LayerRecords r) {
+  return !r.options.LayerDefault.empty();
+}
+
+void setAutoLayer(LayerRecords r, bool on) {
+  r.layers.AutoLayer = on;
+  r.user.Write(kUserApp, "Layer", "AutoLayer", on ? "1" : "0");
 }
 
 void LayerDialogActivate(LayerDialogState& d, const LayerTable& layers) {
@@ -32,12 +45,12 @@ void LayerHeaderRight(LayerDialogState& d, LayerTable& layers) {
   LayerBoxClicked(d, layers, d.selected, true);
 }
 
-bool LayerDialogOk(LayerDialogState& d, Viewer& v) {
-  LayerTable& layers = v.layers;
+bool LayerDialogOk(LayerDialogState& d, LayerRecords r) {
+  LayerTable& layers = r.layers;
   if (d.selected >= 0 && d.selected < 10) layers.ActiveLayer = static_cast<int16_t>(d.selected);
   layers.ActiveLayerColour = layers.LayerColour[static_cast<size_t>(layers.ActiveLayer)];
-  v.user.Write(kUserApp, "Layer", "LayerOn", std::to_string(layers.ActiveLayer));
-  v.gate.LetEventsIn();
+  r.user.Write(kUserApp, "Layer", "LayerOn", std::to_string(layers.ActiveLayer));
+  r.gate.LetEventsIn();
   bool changed = false;
   for (size_t i = 0; i < 10; ++i) {
     layers.LayerVisible[i] = d.box[i];

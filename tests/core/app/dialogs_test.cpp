@@ -38,13 +38,28 @@ TEST(LayerDialog, OkRedrawsOnlyOnAChangeAndSetsTheActiveLayer) {
   LayerDialogState d;
   LayerDialogActivate(d, f.v.layers);
   d.selected = 6;
-  EXPECT_FALSE(LayerDialogOk(d, f.v));
+  EXPECT_FALSE(LayerDialogOk(d, layerRecords(f.v)));
   EXPECT_EQ(f.v.layers.ActiveLayer, 6);
   EXPECT_EQ(f.v.layers.ActiveLayerColour, 13);
   EXPECT_EQ(f.v.user.Read(kUserApp, "Layer", "LayerOn"), "6");
   LayerDialogActivate(d, f.v.layers);
   LayerBoxClicked(d, f.v.layers, 2, false);
-  EXPECT_TRUE(LayerDialogOk(d, f.v));
+  EXPECT_TRUE(LayerDialogOk(d, layerRecords(f.v)));
+}
+
+TEST(LayerDialog, AutoLayerIsOfferedWithADefaultLayerAndStored) {
+  DialogFixture f;
+  const LayerRecords r = layerRecords(f.v);
+  f.v.options.LayerDefault.clear();
+  EXPECT_FALSE(autoLayerOffered(r));
+  f.v.options.LayerDefault = "Profile";
+  EXPECT_TRUE(autoLayerOffered(r));
+  setAutoLayer(r, true);
+  EXPECT_TRUE(f.v.layers.AutoLayer);
+  EXPECT_EQ(f.v.user.Read(kUserApp, "Layer", "AutoLayer"), "1");
+  setAutoLayer(r, false);
+  EXPECT_FALSE(f.v.layers.AutoLayer);
+  EXPECT_EQ(f.v.user.Read(kUserApp, "Layer", "AutoLayer"), "0");
 }
 
 TEST(LayerDialog, HeaderClicksToggleStateOrAll) {
