@@ -8,20 +8,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/file_commands.h"
 #include "app/startup.h"
-#include "app/startup_settings.h"
 #include "app/version.h"
+#include "app/window_checks.h"
+#include "app/window_start.h"
 #include "drawing_widget.h"
-#include "model/value_ops.h"
 #include "platform/atomic_file.h"
 #include "platform/helper_maths.h"
 #include "platform/paths.h"
-#include "text/message_text.h"
 #include "twips.h"
-#include "view/redraw.h"
-#include "view/screen_commands.h"
-#include "view/view_mapping.h"
 
 namespace plenmar {
 
@@ -78,14 +73,9 @@ std::optional<int> Application::Start(const std::string& commandLine) {
     return 0;
   }
 
-  v_.draw.RedrawDrawMode = kCopyPen;
-  v_.view.angleX = v_.view.angleY = 0;
-  InitialiseFromSettings(v_, Registry(Registry::DefaultPath()), DefaultInstallDirectory(), false);
-  // Settings are kept in passing, by code that has no way to report: every failed write
-  // shows on the status line.
-  SetWriteFailureListener([this](const std::string& path, int error) {
-    ui_.SetStatusCaption(" " + WriteFailureText(v_.Messages, path, error));
-  });
+  startWindowSettings(v_, Registry(Registry::DefaultPath()), DefaultInstallDirectory());
+  SetWriteFailureListener(
+      [this](const std::string& path, int error) { showWriteFailure(v_, path, error); });
   splash_->hide();
 
   if (AsksForCopyright(commandLine)) {
@@ -99,24 +89,19 @@ std::optional<int> Application::Start(const std::string& commandLine) {
   ui_.setParent(window_.get());
   window_->onCloseRequest = [this] { CloseRequest(); };
   if (v_.LanguageFileLoaded) window_->Recaption();
-  if (v_.options.PointerFinger) window_->SetButtonBarPointer(99);
+  const WindowLook look = windowLook(v_);
+  if (look.pointerFinger) window_->SetButtonBarPointer(99);
   window_->UpdateChecks();
-  window_->SetBackColour(mainWindowBackIsWhite(v_.colours.background()));
+  window_->SetBackColour(look.backWhite);
 
   PlaceMainWindow();
-  DeleteTempFiles(v_.paths.TempDirectory, "*.CM$", false);
   window_->UpdateLayerBox();
 
-  DrawingWidget& drawing = window_->drawing();
-  readViewSize(v_.view, drawing.surface());
   // A full path, so that the recent list names the file wherever the program starts from.
   const std::string path = AbsolutePath(CommandLineFile(commandLine));
-  if (!path.empty() && PBEXIST(path)) {
-    // A drawing without a saved view shows as after New (and as --render shows it).
-    startView(v_, drawing.surface());
-    std::string bare = path;
-    v_.files.Caption = std::string(kProgramTitle) + "[" + BareFileName(bare) + "]";
-    window_->setWindowTitle(FromCodePage(v_.files.Caption));
+  const StartDrawing start = prepareStartDrawing(v_, window_->drawing().surface(), path);
+  if (start.exists) {
+    window_->setWindowTitle(FromCodePage(start.caption));
     window_->LoadRecentFiles();
     window_->OpenAtStart(path);
   } else {
@@ -127,9 +112,9 @@ std::optional<int> Application::Start(const std::string& commandLine) {
     if (splash_) splash_->close();
   });
   v_.gate.LetEventsIn();
-  v_.status.ErrorSoundType = v_.options.ErrorSoundType;
+  const bool hideMenus = finishStart(v_);
   window_->LoadRecentFiles();
-  if (v_.options.HideMenus) window_->HideEmptyMenus();
+  if (hideMenus) window_->HideEmptyMenus();
   if (splash_) splash_->close();
   v_.gate.LetEventsIn();
   // The main window destroyed by another X client: the program ends as on closing.
@@ -158,7 +143,7 @@ std::optional<int> Application::Start(const std::string& commandLine) {
 void Application::PlaceMainWindow() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screenWidth = screen != nullptr ? ToTwips(screen->availableGeometry().width()) : 15360;
-  const WindowPlace place = MainWindowPlacement(v_.options, screenWidth);
+  const WindowPlace place = windowPlaceAtStart(v_, screenWidth);
   window_->ResizeSuspended = true;
   // The place is the whole window, frame and title bar included.
   const QRect frame(ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
@@ -190,14 +175,7 @@ void Application::CloseRequest() {
   place.left = ToTwips(g.left());
   place.width = ToTwips(g.width());
   place.height = ToTwips(g.height());
-  SaveWindowPlace(v_.user, place);
-  v_.gate.LetEventsIn();
-  const std::string& temp = v_.paths.TempDirectory;
-  DeleteTempFiles(temp, "*.ln$", true);
-  DeleteTempFiles(temp, "*.rf$", true);
-  DeleteTempFiles(temp, "*.M$$", true);
-  DeleteTempFiles(temp, "*.rl$", false);
-  DeleteTempFiles(temp, "*.dl$", false);
+  closeWindow(v_, place);
 }
 
 }  // namespace plenmar

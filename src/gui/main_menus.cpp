@@ -295,8 +295,7 @@ void MainWindow::RotateItem() {
 }
 
 void MainWindow::ZoomItem(void (*command)(DrawContext&, Surface&)) {
-  v_.view.currentWindow = 0;
-  readViewSize(v_.view, drawing_->surface());
+  readMainWindowSize(v_, drawing_->surface());
   command(v_, drawing_->surface());
   drawing_->update();
 }
@@ -322,8 +321,7 @@ void MainWindow::ZoomSizeItem() {
 }
 
 void MainWindow::ZoomWindowItem() {
-  v_.view.currentWindow = 0;
-  readViewSize(v_.view, drawing_->surface());
+  readMainWindowSize(v_, drawing_->surface());
   zoomWindowArm(v_, drawing_->surface());
   drawing_->update();
 }

@@ -22,6 +22,7 @@
 #include "app/layer_dialog.h"
 #include "app/main_layout.h"
 #include "app/options_dialog.h"
+#include "app/recent_commands.h"
 #include "app/startup.h"
 #include "app/viewer.h"
 #include "app/window_checks.h"
@@ -109,8 +110,8 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), texts_(v_.Message
     resizeHeld_ = true;
     v_.gate.RunWhenIdle([this] {
       resizeHeld_ = false;
-      v_.view.currentWindow = 0;
-      Redraw();
+      resizeRedraw(v_, drawing_->surface());
+      drawing_->update();
     });
   });
   gate_ = new GateFilter(
@@ -120,17 +121,11 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), texts_(v_.Message
     if (v_.gate.Busy()) return;
     dropFiles(v_, drawing_->surface(), files);
   };
-  v_.files.onRecentFile = [this](const std::string& path) {
-    AddRecentFile(recent_, v_.settings, v_.options.RecentFiles, path, v_.paths.GeometryDirectory);
-    LoadRecentFiles();
-    drawing_->setFocus();
-  };
   v_.news.listen(this);
 }
 
 MainWindow::~MainWindow() {
   v_.news.listen(nullptr);
-  v_.files.onRecentFile = nullptr;
   ui_.onPopup = nullptr;
   ui_.setDrawSurface(nullptr);
 }
@@ -293,7 +288,7 @@ void MainWindow::HideEmptyMenus() {
 }
 
 void MainWindow::LoadRecentFiles() {
-  plenmar::LoadRecentFiles(recent_, v_.settings, v_.options.RecentFiles);
+  loadRecentFiles(v_, recent_);
   action("mnuFRecentSep1")->setVisible(recent_.separatorVisible);
   for (int i = 0; i < 4; ++i) {
     QAction* a = action("mnuFRecentFile" + std::to_string(i));
@@ -375,6 +370,12 @@ void MainWindow::switchChanged() {
   UpdateOptionItems();
 }
 
+void MainWindow::recentFileRead(const std::string& path) {
+  rememberRecentFile(v_, recent_, path);
+  LoadRecentFiles();
+  drawing_->setFocus();
+}
+
 void MainWindow::New() {
   fileNew(v_, drawing_->surface());
 }
@@ -384,10 +385,8 @@ void MainWindow::Open() {
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
-  v_.files.OpenWithoutDialog = true;
-  v_.files.PendingOpenPath = path;
   bool pictureIsRedraw = false;
-  fileOpen(v_, drawing_->surface(), pictureIsRedraw);
+  fileOpenPath(v_, drawing_->surface(), path, pictureIsRedraw);
   if (!pictureIsRedraw) redrawAll(v_, drawing_->surface());
 }
 
@@ -397,14 +396,11 @@ void MainWindow::OpenDropped(const std::string& path) {
 }
 
 void MainWindow::OpenPath(const std::string& path) {
-  v_.files.OpenWithoutDialog = true;
-  v_.files.PendingOpenPath = path;
-  Open();
+  fileOpenPath(v_, drawing_->surface(), path);
 }
 
 void MainWindow::OpenRecent(int index) {
-  const RecentChoice choice = plenmar::OpenRecent(recent_, v_.settings, v_.options.RecentFiles,
-                                                  index, v_.paths.GeometryDirectory);
+  const RecentChoice choice = chooseRecentFile(v_, recent_, index);
   if (choice.removed) {
     LoadRecentFiles();
     for (int i = 0; i < 4; ++i)

@@ -164,6 +164,7 @@ class MainWindow : public QMainWindow, public ViewerEvents {
   void viewChanged() override;
   void drawingChanged() override;
   void switchChanged() override;
+  void recentFileRead(const std::string& path) override;
 
   Viewer& v_;
   const MessageTable& texts_;  // every caption and message the window and its parts show

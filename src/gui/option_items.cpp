@@ -1,22 +1,13 @@
 // The check items that switch a stored option, and their check marks.
+#include "app/option_switches.h"
 #include "app/viewer.h"
 #include "app/window_checks.h"
 #include "drawing_widget.h"
 #include "interact/analysis.h"
 #include "main_window.h"
 #include "reload_command.h"
-#include "settings/options.h"
 
 namespace plenmar {
-
-namespace {
-
-void StoreOption(Viewer& v, const char* key, bool on, bool& option) {
-  option = on;
-  v.user.Write(kUserApp, kViewerSection, key, on ? "1" : "0");
-}
-
-}  // namespace
 
 void MainWindow::UpdateOptionItems() {
   const auto check = [this](const char* name, bool on) {
@@ -34,8 +25,8 @@ void MainWindow::UpdateOptionItems() {
 }
 
 void MainWindow::ReloadWhenChangedItem() {
-  StoreOption(v_, "ReloadWhenChanged", action("mnuFReloadWhenChanged")->isChecked(),
-              v_.options.ReloadWhenChanged);
+  setOptionSwitch(v_, OptionSwitch::ReloadWhenChanged,
+                  action("mnuFReloadWhenChanged")->isChecked());
   UpdateOptionItems();
 }
 
@@ -44,12 +35,12 @@ void MainWindow::AnalyseLogItem() {
 }
 
 void MainWindow::LivePanItem() {
-  StoreOption(v_, "LivePan", action("mnuWLivePan")->isChecked(), v_.options.LivePan);
+  setOptionSwitch(v_, OptionSwitch::LivePan, action("mnuWLivePan")->isChecked());
 }
 
 void MainWindow::SmoothLinesItem() {
   const bool on = action("mnuWSmoothLines")->isChecked();
-  StoreOption(v_, "SmoothLines", on, v_.options.SmoothLines);
+  setOptionSwitch(v_, OptionSwitch::SmoothLines, on);
   drawing_->surface().setSmooth(on);
   Redraw();
 }

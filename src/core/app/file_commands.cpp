@@ -206,10 +206,22 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
   v.view.SavedExtents = v.view.DrawingExtents;
   recordOpenedView(v.view, OpenedView(v));
   v.gate.LetEventsIn();
-  if (v.options.RecentFiles && f.onRecentFile) f.onRecentFile(f.PendingOpenPath);
+  if (v.options.RecentFiles) v.news.recentFileRead(f.PendingOpenPath);
   v.ui.FocusDrawWindow();
   v.news.drawingChanged();
   return outcome;
+}
+
+std::optional<ReadOutcome> fileOpenPath(Viewer& v, Surface& s, const std::string& path) {
+  bool pictureIsRedraw = false;
+  return fileOpenPath(v, s, path, pictureIsRedraw);
+}
+
+std::optional<ReadOutcome> fileOpenPath(Viewer& v, Surface& s, const std::string& path,
+                                        bool& pictureIsRedraw) {
+  v.files.OpenWithoutDialog = true;
+  v.files.PendingOpenPath = path;
+  return fileOpen(v, s, pictureIsRedraw);
 }
 
 std::optional<ReadOutcome> dropFiles(Viewer& v, Surface& s, const std::vector<std::string>& files) {

@@ -28,6 +28,12 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s);
 // redraws after Open can leave that out).
 std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw);
 
+// Open of a path the program already has (the command line's, a recent file's), without the
+// dialog.
+std::optional<ReadOutcome> fileOpenPath(Viewer& v, Surface& s, const std::string& path);
+std::optional<ReadOutcome> fileOpenPath(Viewer& v, Surface& s, const std::string& path,
+                                        bool& pictureIsRedraw);
+
 // The first of the dropped files, when it is a ".geo" or ".kvt" file.
 std::optional<ReadOutcome> dropFiles(Viewer& v, Surface& s, const std::vector<std::string>& files);
 

@@ -1,7 +1,6 @@
 // Application-wide values of the file commands and the folders the program works in.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@ struct FileState {
   std::string Caption;  // the main window's caption
   // The files the shown drawing was read from, in order: more than one after adding with "No".
   std::vector<std::string> ShownFiles;
-  // Called with the file that Open read, when the recent-files list is kept.
-  std::function<void(const std::string&)> onRecentFile;
 };
 
 }  // namespace plenmar

@@ -2,6 +2,8 @@
 // window refreshes what shows them instead of reading the records after every command.
 #pragma once
 
+#include <string>
+
 #include "model/event_gate.h"
 
 namespace plenmar {
@@ -16,6 +18,8 @@ class ViewerEvents {
   virtual void drawingChanged() {}
   // A switch the window shows as a check changed (the analysis log).
   virtual void switchChanged() {}
+  // Open read `path` and the recent-files list is kept.
+  virtual void recentFileRead(const std::string& /*path*/) {}
   // Work of `kind` began or ended on the event gate (nested work too).
   virtual void workStarted(WorkKind) {}
   virtual void workEnded(WorkKind) {}
@@ -33,6 +37,9 @@ class ViewerNews {
   }
   void switchChanged() const {
     if (listener_) listener_->switchChanged();
+  }
+  void recentFileRead(const std::string& path) const {
+    if (listener_) listener_->recentFileRead(path);
   }
   void workStarted(WorkKind kind) const {
     if (listener_) listener_->workStarted(kind);

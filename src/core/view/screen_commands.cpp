@@ -20,6 +20,16 @@ void redrawCommand(DrawContext& v, Surface& s) {
   v.ui.FocusDrawWindow();
 }
 
+void readMainWindowSize(DrawContext& v, const Surface& s) {
+  v.view.currentWindow = 0;
+  readViewSize(v.view, s);
+}
+
+void resizeRedraw(DrawContext& v, Surface& s) {
+  v.view.currentWindow = 0;
+  redrawCommand(v, s);
+}
+
 void axisVisibleCommand(DrawContext& v, Surface& s) {
   if (v.gate.Busy()) return;
   v.draw.AxesVisible = !v.draw.AxesVisible;

@@ -9,6 +9,10 @@ struct DrawContext;
 
 // "&Redraw": returns while a redraw runs.
 void redrawCommand(DrawContext& v, Surface& s);
+// The main window's own view made current and its size read afresh, as a zoom item starts.
+void readMainWindowSize(DrawContext& v, const Surface& s);
+// A new size of the main window, drawn once the work under way has ended.
+void resizeRedraw(DrawContext& v, Surface& s);
 // "&Axis Visible" and "&Endpoints Visible": invert the flag and redraw.
 void axisVisibleCommand(DrawContext& v, Surface& s);
 void endpointsVisibleCommand(DrawContext& v, Surface& s);

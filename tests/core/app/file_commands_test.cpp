@@ -121,15 +121,29 @@ TEST(FileOpen, OlderGenerationsAreFittedAfterReading) {
 
 TEST(FileOpen, ReportsTheRecentFile) {
   FilesFixture f;
-  std::string recent;
-  f.v.files.onRecentFile = [&](const std::string& p) { recent = p; };
+  struct Listener : ViewerEvents {
+    std::string recent;
+    void recentFileRead(const std::string& path) override { recent = path; }
+  } listener;
+  f.v.news.listen(&listener);
   f.OpenDirect(f.dir.path("plan.geo"));
-  EXPECT_EQ(recent, f.dir.path("plan.geo"));
-  recent.clear();
+  EXPECT_EQ(listener.recent, f.dir.path("plan.geo"));
+  listener.recent.clear();
   f.v.options.RecentFiles = false;
   f.ui.answers = {kAnswerYes};
   f.OpenDirect(f.dir.path("plan.geo"));
-  EXPECT_EQ(recent, "");
+  EXPECT_EQ(listener.recent, "");
+  f.v.news.listen(nullptr);
+}
+
+TEST(FileOpen, OpensAPathWithoutTheDialog) {
+  FilesFixture f;
+  bool pictureIsRedraw = false;
+  EXPECT_EQ(fileOpenPath(f.v, f.surface, f.dir.path("plan.geo"), pictureIsRedraw),
+            ReadOutcome::Read);
+  EXPECT_EQ(f.Elements(), 2);
+  EXPECT_EQ(f.v.files.PendingOpenPath, f.dir.path("plan.geo"));
+  EXPECT_TRUE(f.ui.openFileRequests.empty()) << "no Open dialog for a known path";
 }
 
 TEST(Drop, OnlyDrawingFilesAreOpened) {
