@@ -9,14 +9,14 @@
 namespace plenmar {
 
 class MainWindow;
-class QtUi;
+class MessageTable;
 struct Viewer;
 
 class ExportCommand : public QObject {
   Q_OBJECT
 
  public:
-  ExportCommand(MainWindow& window, Viewer& viewer, QtUi& ui);
+  ExportCommand(MainWindow& window, Viewer& viewer, const MessageTable& texts);
 
   // The save dialog, then the drawing written whole, with a progress bar and Esc.
   void ExportAs(ExportFormat format);
@@ -24,11 +24,9 @@ class ExportCommand : public QObject {
   ExportResult Export(const std::string& path, ExportFormat format);
 
  private:
-  void Say(const std::string& text);
-
   MainWindow& window_;
   Viewer& v_;
-  QtUi& ui_;
+  const MessageTable& texts_;
 };
 
 }  // namespace plenmar

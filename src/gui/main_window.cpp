@@ -84,8 +84,8 @@ MainWindow::MainWindow(Viewer& viewer, QtUi& ui) : v_(viewer), texts_(v_.Message
   ui_.setDrawSurface(&drawing_->surface());
   drawing_->setViewer(&v_);
 
-  saveView_ = new SaveViewCommand(*this, v_, ui_);
-  export_ = new ExportCommand(*this, v_, ui_);
+  saveView_ = new SaveViewCommand(*this, v_, texts_, ui_);
+  export_ = new ExportCommand(*this, v_, texts_);
   reload_ = new ReloadCommand(*this, v_);
   BuildMenus();
   ShowKeyTexts();

@@ -9,6 +9,7 @@
 namespace plenmar {
 
 class MainWindow;
+class MessageTable;
 class QtUi;
 struct Viewer;
 
@@ -16,7 +17,7 @@ class SaveViewCommand : public QObject {
   Q_OBJECT
 
  public:
-  SaveViewCommand(MainWindow& window, Viewer& viewer, QtUi& ui);
+  SaveViewCommand(MainWindow& window, Viewer& viewer, const MessageTable& texts, QtUi& ui);
 
   // The save dialog, then the view written in the format the name or the filter chose.
   void SaveViewAs();
@@ -26,6 +27,7 @@ class SaveViewCommand : public QObject {
  private:
   MainWindow& window_;
   Viewer& v_;
+  const MessageTable& texts_;
   QtUi& ui_;
 };
 

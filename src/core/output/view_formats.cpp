@@ -6,6 +6,7 @@
 
 #include "output/metafile_writer.h"
 #include "platform/atomic_file.h"
+#include "text/message_text.h"
 #include "view/draw_context.h"
 
 namespace plenmar {
@@ -55,6 +56,17 @@ std::string OfferedViewPath(const std::string& drawingPath, const std::string& f
   std::string name = drawingPath.substr(slash == std::string::npos ? 0 : slash + 1);
   if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
   return folder + "/" + name + ".png";
+}
+
+std::string offeredViewPath(const DrawContext& v, const std::string& fallbackFolder) {
+  return OfferedViewPath(v.files.PendingOpenPath, fallbackFolder);
+}
+
+std::string SavedViewText(const MessageTable& m, const std::string& path, bool written,
+                          int writeError) {
+  if (written) return FillMessage(m, MessageId::Saved, {path});
+  if (writeError != 0) return WriteFailureText(m, path, writeError);
+  return FillMessage(m, MessageId::CouldNotWrite, {path});
 }
 
 bool WriteViewMetafile(DrawContext& v, const std::string& path) {

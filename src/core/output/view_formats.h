@@ -9,6 +9,7 @@
 
 namespace plenmar {
 
+class MessageTable;
 struct DrawContext;
 
 enum class ViewFormat { Png, Bmp, Emf, Pdf, Svg };
@@ -31,6 +32,14 @@ std::string ViewPathFor(const std::string& chosen, ViewFormat format);
 
 // "<drawing>.png" in the drawing's folder ("drawing.png" in `fallbackFolder` with none open).
 std::string OfferedViewPath(const std::string& drawingPath, const std::string& fallbackFolder);
+
+// The save dialog's offer for the drawing on show.
+std::string offeredViewPath(const DrawContext& v, const std::string& fallbackFolder);
+
+// What the status line says after Save View As: the file saved, else why it could not be
+// written (`writeError`, the last write's errno, 0 when unknown).
+std::string SavedViewText(const MessageTable& m, const std::string& path, bool written,
+                          int writeError);
 
 // The window's picture as an enhanced metafile under the captures' rules, replacing the file
 // whole; false when it could not be written.

@@ -250,4 +250,33 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
   return cutShort ? PrintOutcome::CutShort : PrintOutcome::Printed;
 }
 
+PrintOutcome printOnChosen(PrintContext& v, Surface& screen, Printer& printer) {
+  printer.SetCopies(v.print.Copies);
+  if (!printer.BeginJob(v.files.PendingOpenPath)) return PrintOutcome::Cancelled;
+  return printDrawing(v, screen, printer, v.print.dialog.header);
+}
+
+PrintOutcome printPreviewPage(PrintContext& v, Surface& screen, Printer& page) {
+  page.BeginJob(v.files.PendingOpenPath);
+  return printDrawing(v, screen, page, v.print.dialog.header);
+}
+
+PrintOutcome printWindowView(PrintContext& v, Surface& screen, Printer& printer) {
+  printer.SetOrientation(v.print.dialog.portrait ? kPortrait : kLandscape);
+  const PrintAreaChoice area = v.print.area;
+  v.print.area = {PrintArea::Window, 1};
+  const PrintOutcome outcome = printer.BeginJob(v.files.PendingOpenPath)
+                                   ? printDrawing(v, screen, printer, v.print.dialog.header)
+                                   : PrintOutcome::Cancelled;
+  v.print.area = area;
+  return outcome;
+}
+
+PrintOutcome printFromCommandLine(PrintContext& v, Surface& window, Printer& printer,
+                                  std::optional<PrintAreaChoice> area, bool heading) {
+  if (area) v.print.area = *area;
+  printer.BeginJob(v.files.PendingOpenPath);
+  return printDrawing(v, window, printer, heading, false);
+}
+
 }  // namespace plenmar

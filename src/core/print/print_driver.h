@@ -2,7 +2,11 @@
 // chosen printer, framed as the drawing window shows it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/surface.h"
+#include "print/print_state.h"
 #include "print/printer.h"
 
 namespace plenmar {
@@ -27,6 +31,22 @@ PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bo
 // the window is not drawn again after the page.
 PrintOutcome printDrawing(PrintContext& v, Surface& screen, Printer& printer, bool heading,
                           bool windowShown);
+
+// The page on a printer chosen already (the preview's Print): the copies asked for, the job
+// named after the drawing, the dialog's heading. Cancelled when the job could not begin.
+PrintOutcome printOnChosen(PrintContext& v, Surface& screen, Printer& printer);
+
+// The preview's page: the job named after the drawing, the page with the dialog's heading.
+PrintOutcome printPreviewPage(PrintContext& v, Surface& screen, Printer& page);
+
+// Save View As, PDF: the window's view whatever area the printer dialog chose (which is kept),
+// in the dialog's orientation and heading. Cancelled when the job could not begin.
+PrintOutcome printWindowView(PrintContext& v, Surface& screen, Printer& printer);
+
+// A print from the command line: `area` when given (else the stored one), the job named after
+// the drawing, the page; the window, never seen, is not drawn again.
+PrintOutcome printFromCommandLine(PrintContext& v, Surface& window, Printer& printer,
+                                  std::optional<PrintAreaChoice> area, bool heading);
 
 // The status text after a print that Escape cut short.
 std::string CutShortText(const PrintContext& v, int printed, int total);

@@ -134,4 +134,28 @@ std::string CurrentPrinterName(const PrintContext& v, PrinterPlatform& platform)
   return list.empty() ? std::string() : list.front();
 }
 
+bool printerDialogAccepted(const PrintContext& v) {
+  return v.print.DialogAnswer == kAnswerYes;
+}
+
+Printer* previewPrinter(PrintContext& v, PrinterPlatform& platform) {
+  if (!v.print.dialog.loaded) PrinterDialogLoad(v, platform);
+  Printer* chosen = platform.Find(CurrentPrinterName(v, platform));
+  if (chosen == nullptr) {
+    v.ui.ShowMessage(v.Messages[MessageId::NoPrinter],
+                     TitleOfCaption(v.Messages[MessageId::MenuPrintPreview]),
+                     MessageIcon::Exclamation, MessageButtons::Ok);
+    return nullptr;
+  }
+  chosen->SetOrientation(v.print.dialog.portrait ? kPortrait : kLandscape);
+  return chosen;
+}
+
+std::string previewHeading(const PrintContext& v, const std::string& deviceName) {
+  const MessageId areas[] = {MessageId::PreviewOfWindow, MessageId::PreviewOfWholeDrawing,
+                             MessageId::PreviewAtScale};
+  return FillMessage(v.Messages, areas[static_cast<int>(v.print.area.area)],
+                     {deviceName, v.print.dialog.scaleText});
+}
+
 }  // namespace plenmar

@@ -36,6 +36,15 @@ void CopiesLostFocus(PrinterDialogState& d);
 // The spin: down below 1 wraps to 99, up above 99 wraps to 1.
 void SpinCopies(PrinterDialogState& d, bool up);
 
+// How the dialog's last showing ended: true for OK.
+bool printerDialogAccepted(const PrintContext& v);
+
+// The print preview's printer: the current one, the dialog's list filled first, turned to the
+// dialog's orientation. None when there is no printer, which a box has said.
+Printer* previewPrinter(PrintContext& v, PrinterPlatform& platform);
+// The preview's heading: the part of the drawing printed and the printer it goes to.
+std::string previewHeading(const PrintContext& v, const std::string& deviceName);
+
 // The printer a print or Printer Setup uses: the program's printer when it is installed, else
 // the desktop's default, else the PDF printer; empty when there is no printer at all.
 std::string CurrentPrinterName(const PrintContext& v, PrinterPlatform& platform);

@@ -31,9 +31,7 @@ void PrintCommands::Preview() {
 
 void PrintCommands::PrintOn(Printer& printer) {
   if (v_.gate.Busy()) return;
-  printer.SetCopies(v_.print.Copies);
-  if (!printer.BeginJob(v_.files.PendingOpenPath)) return;
-  printDrawing(v_, drawing_.surface(), printer, v_.print.dialog.header);
+  if (printOnChosen(v_, drawing_.surface(), printer) == PrintOutcome::Cancelled) return;
   drawing_.update();
 }
 

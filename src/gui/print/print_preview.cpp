@@ -24,9 +24,9 @@ namespace plenmar {
 
 PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
                                        PrintCommands& commands, QWidget* parent)
-    : QDialog(parent), v_(viewer), drawing_(drawing), commands_(commands) {
+    : QDialog(parent), v_(viewer), texts_(v_.Messages), drawing_(drawing), commands_(commands) {
   setObjectName("frmPrintPreview");
-  setWindowTitle(FromCodePage(TitleOfCaption(v_.Messages[MessageId::MenuPrintPreview])));
+  setWindowTitle(FromCodePage(TitleOfCaption(texts_[MessageId::MenuPrintPreview])));
   page_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   page_->setOutputFormat(QPrinter::PdfFormat);  // never sent anywhere: only previewed
   preview_ = new QPrintPreviewWidget(page_.get(), this);
@@ -34,12 +34,12 @@ PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
   connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewDialog::DrawPage);
   heading_ = new QLabel(this);
   heading_->setObjectName("lblHeading");
-  auto* print = new QPushButton(FromCodePage(v_.Messages[MessageId::PreviewPrint]), this);
+  auto* print = new QPushButton(FromCodePage(texts_[MessageId::PreviewPrint]), this);
   print->setObjectName("cmdPrint");
   print->setDefault(true);
-  auto* choose = new QPushButton(FromCodePage(v_.Messages[MessageId::PreviewPrinter]), this);
+  auto* choose = new QPushButton(FromCodePage(texts_[MessageId::PreviewPrinter]), this);
   choose->setObjectName("cmdPrinter");
-  auto* close = new QPushButton(FromCodePage(v_.Messages[MessageId::PreviewClose]), this);
+  auto* close = new QPushButton(FromCodePage(texts_[MessageId::PreviewClose]), this);
   close->setObjectName("cmdClose");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(heading_, 1);
@@ -56,22 +56,10 @@ PrintPreviewDialog::PrintPreviewDialog(Viewer& viewer, DrawingWidget& drawing,
 }
 
 bool PrintPreviewDialog::Prepare() {
-  QtPrinters& printers = commands_.printers();
-  if (!v_.print.dialog.loaded) PrinterDialogLoad(v_, printers);
-  Printer* chosen = printers.Find(CurrentPrinterName(v_, printers));
-  if (chosen == nullptr) {
-    v_.ui.ShowMessage(v_.Messages[MessageId::NoPrinter],
-                      TitleOfCaption(v_.Messages[MessageId::MenuPrintPreview]),
-                      MessageIcon::Exclamation, MessageButtons::Ok);
-    return false;
-  }
+  Printer* chosen = previewPrinter(v_, commands_.printers());
+  if (chosen == nullptr) return false;
   printer_ = chosen;
-  printer_->SetOrientation(v_.print.dialog.portrait ? kPortrait : kLandscape);
-  const MessageId areas[] = {MessageId::PreviewOfWindow, MessageId::PreviewOfWholeDrawing,
-                             MessageId::PreviewAtScale};
-  heading_->setText(
-      FromCodePage(FillMessage(v_.Messages, areas[static_cast<int>(v_.print.area.area)],
-                               {printer_->DeviceName(), v_.print.dialog.scaleText})));
+  heading_->setText(FromCodePage(previewHeading(v_, printer_->DeviceName())));
   preview_->updatePreview();
   return true;
 }
@@ -81,11 +69,10 @@ void PrintPreviewDialog::DrawPage(QPrinter* target) {
   if (base == nullptr || v_.gate.Busy()) return;
   DesktopPrinter page(*target, base->PageLayout(), base->DotsPerInch(), printer_->DeviceName(),
                       printer_->ColorMode());
-  page.SetMessages(v_.Messages);
-  page.BeginJob(v_.files.PendingOpenPath);
+  page.SetMessages(texts_);
   // Only Esc gets through while the page is drawn, as in a print.
   qApp->installEventFilter(&commands_);
-  printDrawing(v_, drawing_.surface(), page, v_.print.dialog.header);
+  printPreviewPage(v_, drawing_.surface(), page);
   qApp->removeEventFilter(&commands_);
   ++pagesDrawn_;
   drawing_.update();
@@ -93,7 +80,7 @@ void PrintPreviewDialog::DrawPage(QPrinter* target) {
 
 void PrintPreviewDialog::ChoosePrinter() {
   commands_.printers().ShowPrinterDialog();
-  if (v_.print.DialogAnswer == kAnswerYes) Prepare();
+  if (printerDialogAccepted(v_)) Prepare();
 }
 
 PrintPreviewDialog::~PrintPreviewDialog() = default;

@@ -14,6 +14,8 @@ namespace plenmar {
 class DrawingWidget;
 class PrintCommands;
 class Printer;
+class MessageTable;
+struct PrintContext;
 struct Viewer;
 
 class PrintPreviewDialog : public QDialog {
@@ -35,7 +37,8 @@ class PrintPreviewDialog : public QDialog {
   void PrintPage();
   void ChoosePrinter();
 
-  Viewer& v_;
+  PrintContext& v_;
+  const MessageTable& texts_;
   DrawingWidget& drawing_;
   PrintCommands& commands_;
   QPrintPreviewWidget* preview_ = nullptr;

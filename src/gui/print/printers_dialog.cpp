@@ -17,8 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/viewer.h"
 #include "dialog_place.h"
+#include "print/print_context.h"
 #include "print/printer_choice.h"
 #include "qt_ui.h"
 #include "settings/dialog_position.h"
@@ -27,10 +27,11 @@
 
 namespace plenmar {
 
-PrintersDialog::PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surface& screen,
-                               QWidget* parent)
-    : QDialog(parent), v_(viewer), printers_(printers), screen_(screen) {
-  const MessageTable& m = v_.Messages;
+PrintersDialog::PrintersDialog(PrintContext& print, PrinterDialogState& state,
+                               const MessageTable& texts, const UserSettings& user,
+                               PrinterPlatform& printers, Surface& screen, QWidget* parent)
+    : QDialog(parent), v_(print), state_(state), user_(user), printers_(printers), screen_(screen) {
+  const MessageTable& m = texts;
   setObjectName("frmPrinters");
   setWindowTitle(FromCodePage(m[MessageId::SelectPrinter]));
   auto* frame = new QGroupBox(FromCodePage(m[MessageId::Printer]), this);
@@ -113,13 +114,13 @@ PrintersDialog::PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surfac
 }
 
 void PrintersDialog::Run() {
-  if (!v_.print.dialog.loaded) PrinterDialogLoad(v_, printers_);
+  if (!state_.loaded) PrinterDialogLoad(v_, printers_);
   ShowState();
   exec();
 }
 
 void PrintersDialog::ShowState() {
-  const PrinterDialogState& d = v_.print.dialog;
+  const PrinterDialogState& d = state_;
   list_->clear();
   for (const std::string& name : d.printers) list_->addItem(FromCodePage(name));
   list_->setCurrentIndex(d.selected);
@@ -134,7 +135,7 @@ void PrintersDialog::ShowState() {
 }
 
 void PrintersDialog::TakeState() {
-  PrinterDialogState& d = v_.print.dialog;
+  PrinterDialogState& d = state_;
   d.selected = list_->currentIndex();
   d.portrait = portrait_->isChecked();
   d.copies = ToCodePage(copies_->text());
@@ -150,7 +151,7 @@ void PrintersDialog::showEvent(QShowEvent* event) {
   adjustSize();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const DialogPlace place =
-      PositionDialog(v_.user, "frmPrinters", ToTwips(screen.width()), ToTwips(screen.height()),
+      PositionDialog(user_, "frmPrinters", ToTwips(screen.width()), ToTwips(screen.height()),
                      ToTwips(width()), ToTwips(height()));
   PlaceDialog(*this, ToPixels(place.left), ToPixels(place.top));
   PrinterDialogActivate(v_);
@@ -160,27 +161,27 @@ void PrintersDialog::showEvent(QShowEvent* event) {
 bool PrintersDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == copies_ && event->type() == QEvent::FocusOut) {
     TakeState();
-    CopiesLostFocus(v_.print.dialog);
-    copies_->setText(FromCodePage(v_.print.dialog.copies));
+    CopiesLostFocus(state_);
+    copies_->setText(FromCodePage(state_.copies));
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void PrintersDialog::Spin(bool up) {
   TakeState();
-  SpinCopies(v_.print.dialog, up);
-  copies_->setText(FromCodePage(v_.print.dialog.copies));
+  SpinCopies(state_, up);
+  copies_->setText(FromCodePage(state_.copies));
 }
 
 void PrintersDialog::SavePlace() {
-  SaveDialogPosition(v_.user, "frmPrinters", RememberedPlace(*this));
+  SaveDialogPosition(user_, "frmPrinters", RememberedPlace(*this));
 }
 
 void PrintersDialog::ok() {
   TakeState();
   PrinterDialogOk(v_, screen_);
-  copies_->setText(FromCodePage(v_.print.dialog.copies));
-  if (v_.print.DialogAnswer != kAnswerYes) return;  // a scale that cannot be printed
+  copies_->setText(FromCodePage(state_.copies));
+  if (!printerDialogAccepted(v_)) return;  // a scale that cannot be printed
   SavePlace();
   accept();
 }

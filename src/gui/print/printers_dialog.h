@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "print/print_state.h"
 #include "print/printer.h"
 
 class QCheckBox;
@@ -15,13 +16,18 @@ class QToolButton;
 
 namespace plenmar {
 
-struct Viewer;
+class MessageTable;
+class UserSettings;
+struct PrintContext;
 
 class PrintersDialog : public QDialog {
   Q_OBJECT
 
  public:
-  PrintersDialog(Viewer& viewer, PrinterPlatform& printers, Surface& screen, QWidget* parent);
+  // `state` is the controls as the core keeps them; `user` keeps where the dialog was.
+  PrintersDialog(PrintContext& print, PrinterDialogState& state, const MessageTable& texts,
+                 const UserSettings& user, PrinterPlatform& printers, Surface& screen,
+                 QWidget* parent);
 
   // Shows the dialog modally; DialogAnswer says how it ended.
   void Run();
@@ -49,7 +55,9 @@ class PrintersDialog : public QDialog {
   void Spin(bool up);
   void SavePlace();
 
-  Viewer& v_;
+  PrintContext& v_;
+  PrinterDialogState& state_;
+  const UserSettings& user_;
   PrinterPlatform& printers_;
   Surface& screen_;
   QComboBox* list_ = nullptr;

@@ -28,13 +28,15 @@ std::optional<QString> AskPdfPath(QWidget* parent, const MessageTable& m, const 
 }
 
 QtPrinters::QtPrinters(Viewer& viewer, Surface& screen, QWidget* parent)
-    : v_(viewer), screen_(screen), parent_(parent), pdf_(std::make_unique<PdfPrinter>()) {
+    : v_(viewer),
+      texts_(v_.Messages),
+      screen_(screen),
+      parent_(parent),
+      pdf_(std::make_unique<PdfPrinter>()) {
   desktopPrinters = [] { return QPrinterInfo::availablePrinterNames(); };
   desktopDefault = [] { return QPrinterInfo::defaultPrinterName(); };
-  pdf_->SetMessages(v_.Messages);
-  pdf_->askPath = [this](const QString& offered) {
-    return AskPdfPath(parent_, v_.Messages, offered);
-  };
+  pdf_->SetMessages(texts_);
+  pdf_->askPath = [this](const QString& offered) { return AskPdfPath(parent_, texts_, offered); };
 }
 
 QtPrinters::~QtPrinters() = default;
@@ -58,12 +60,13 @@ Printer* QtPrinters::Find(const std::string& name) {
   const QPrinterInfo info = QPrinterInfo::printerInfo(FromCodePage(name));
   if (info.isNull()) return nullptr;
   auto printer = std::make_unique<DesktopPrinter>(info);
-  printer->SetMessages(v_.Messages);
+  printer->SetMessages(texts_);
   return desktop_.emplace(name, std::move(printer)).first->second.get();
 }
 
 PrintersDialog& QtPrinters::dialog() {
-  if (dialog_ == nullptr) dialog_ = new PrintersDialog(v_, *this, screen_, parent_);
+  if (dialog_ == nullptr)
+    dialog_ = new PrintersDialog(v_, v_.print.dialog, texts_, v_.user, *this, screen_, parent_);
   return *dialog_;
 }
 

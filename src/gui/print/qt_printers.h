@@ -16,6 +16,7 @@ namespace plenmar {
 
 class MessageTable;
 class PrintersDialog;
+struct PrintContext;
 struct Viewer;
 
 class QtPrinters : public PrinterPlatform {
@@ -40,7 +41,8 @@ class QtPrinters : public PrinterPlatform {
   std::function<QString()> desktopDefault;
 
  private:
-  Viewer& v_;
+  PrintContext& v_;
+  const MessageTable& texts_;
   Surface& screen_;
   QPointer<QWidget> parent_;
   std::unique_ptr<PdfPrinter> pdf_;

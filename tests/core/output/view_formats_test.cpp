@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "text/message_table.h"
+
 namespace plenmar {
 namespace {
 
@@ -28,6 +32,20 @@ TEST(ViewFormats, OffersThePictureBesideTheDrawing) {
   EXPECT_EQ(OfferedViewPath("/home/u/parts/bracket.geo", "/home/u"), "/home/u/parts/bracket.png");
   EXPECT_EQ(OfferedViewPath("/home/u/parts/a.b.kvt", "/home/u"), "/home/u/parts/a.b.png");
   EXPECT_EQ(OfferedViewPath("", "/home/u"), "/home/u/drawing.png");
+}
+
+}  // namespace
+}  // namespace plenmar
+
+namespace plenmar {
+namespace {
+
+TEST(ViewFormats, TheStatusLineSaysWhatBecameOfTheFile) {
+  const MessageTable m;
+  EXPECT_EQ(SavedViewText(m, "/a/plan.png", true, 0), "Saved /a/plan.png");
+  EXPECT_EQ(SavedViewText(m, "/a/plan.png", false, 0), "Could not write /a/plan.png");
+  EXPECT_EQ(SavedViewText(m, "/a/plan.png", false, ENOSPC).rfind("Could not save /a/plan.png: ", 0),
+            0u);
 }
 
 }  // namespace

@@ -554,3 +554,84 @@ TEST(PrintArea, AtScaleAUnitIsAMillimetreOverN) {
 
 }  // namespace
 }  // namespace plenmar::test
+
+namespace plenmar::test {
+namespace {
+
+// The preview's Print: the copies asked for, the job named after the drawing, the heading.
+TEST(PrintOnChosen, TakesTheCopiesAndNamesTheJob) {
+  PrintFixture f;
+  f.AddLine();
+  f.v.print.Copies = 3;
+  f.v.print.dialog.header = false;
+  ASSERT_EQ(printOnChosen(f.v, f.surface, f.printer), PrintOutcome::Printed);
+  EXPECT_EQ(f.printer.Copies(), 3);
+  EXPECT_EQ(f.printer.jobs, std::vector<std::string>{"/d/part.geo"});
+  ASSERT_EQ(f.printer.Prints().size(), 1u);
+  EXPECT_EQ(f.printer.Prints()[0].text, " ") << "the dialog's heading box was off";
+}
+
+TEST(PrintOnChosen, AJobThatCannotBeginPrintsNothing) {
+  PrintFixture f;
+  f.AddLine();
+  f.printer.acceptJob = false;
+  EXPECT_EQ(printOnChosen(f.v, f.surface, f.printer), PrintOutcome::Cancelled);
+  EXPECT_TRUE(f.Lines().empty());
+  EXPECT_EQ(f.printer.ended, 0);
+}
+
+// Save View As, PDF: the window's view whatever the dialog's area, which is kept.
+TEST(PrintWindowView, PrintsTheWindowAndKeepsTheChosenArea) {
+  PrintFixture f;
+  f.Add(kLine, {0, -2000, -900, 0, 3000, 1200, 0});
+  f.v.print.area = {PrintArea::WholeDrawing, 1};
+  f.v.print.dialog.portrait = false;
+  ASSERT_EQ(printWindowView(f.v, f.surface, f.printer), PrintOutcome::Printed);
+  EXPECT_EQ(f.printer.Orientation(), kLandscape);
+  EXPECT_EQ(f.v.print.area.area, PrintArea::WholeDrawing);
+  PrintFixture whole;
+  whole.Add(kLine, {0, -2000, -900, 0, 3000, 1200, 0});
+  whole.v.print.dialog.portrait = false;
+  whole.printer.SetOrientation(kLandscape);
+  whole.v.print.area = {PrintArea::Window, 1};
+  ASSERT_EQ(printDrawing(whole.v, whole.surface, whole.printer, true), PrintOutcome::Printed);
+  ASSERT_EQ(f.Lines().size(), whole.Lines().size());
+  for (size_t i = 0; i < f.Lines().size(); ++i) {
+    EXPECT_EQ(f.Lines()[i].x1, whole.Lines()[i].x1) << i;
+    EXPECT_EQ(f.Lines()[i].y2, whole.Lines()[i].y2) << i;
+  }
+}
+
+TEST(PrintWindowView, AJobThatCannotBeginKeepsTheAreaToo) {
+  PrintFixture f;
+  f.AddLine();
+  f.v.print.area = {PrintArea::Scale, 50};
+  f.printer.acceptJob = false;
+  EXPECT_EQ(printWindowView(f.v, f.surface, f.printer), PrintOutcome::Cancelled);
+  EXPECT_EQ(f.v.print.area.area, PrintArea::Scale);
+  EXPECT_EQ(f.v.print.area.scale, 50);
+}
+
+// The command line's print: its area replaces the stored one; none keeps it.
+TEST(PrintFromCommandLine, TheAreaGivenReplacesTheStoredOne) {
+  PrintFixture f;
+  f.AddLine();
+  f.v.print.area = {PrintArea::Scale, 20};
+  ASSERT_EQ(printFromCommandLine(f.v, f.surface, f.printer, std::nullopt, true),
+            PrintOutcome::Printed);
+  EXPECT_EQ(f.v.print.area.area, PrintArea::Scale);
+  EXPECT_EQ(f.printer.jobs, std::vector<std::string>{"/d/part.geo"});
+  ASSERT_EQ(f.printer.Prints().size(), 1u);
+  EXPECT_EQ(f.printer.Prints()[0].text, "/d/part.geo") << "the heading";
+  PrintFixture g;
+  g.AddLine();
+  ASSERT_EQ(printFromCommandLine(g.v, g.surface, g.printer,
+                                 PrintAreaChoice{PrintArea::WholeDrawing, 1}, false),
+            PrintOutcome::Printed);
+  EXPECT_EQ(g.v.print.area.area, PrintArea::WholeDrawing);
+  ASSERT_EQ(g.printer.Prints().size(), 1u);
+  EXPECT_EQ(g.printer.Prints()[0].text, " ") << "no heading";
+}
+
+}  // namespace
+}  // namespace plenmar::test

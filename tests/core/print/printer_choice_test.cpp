@@ -223,3 +223,46 @@ TEST(PrinterDialog, ThePrintAreaIsCheckedKeptAndReadBack) {
 
 }  // namespace
 }  // namespace plenmar::test
+
+namespace plenmar::test {
+namespace {
+
+TEST(PrintPreview, ThePrinterIsTheCurrentOneTurnedAsTheDialogSays) {
+  DialogFixture f;
+  RecordingPrinter& laser = f.desktop.Add("Office Laser");
+  f.desktop.defaultName = "Office Laser";
+  f.v.print.dialog.portrait = false;
+  EXPECT_EQ(previewPrinter(f.v, f.desktop), &laser);
+  EXPECT_TRUE(f.v.print.dialog.loaded) << "the list is filled first";
+  EXPECT_EQ(laser.Orientation(), kLandscape);
+  EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(PrintPreview, NoPrinterIsSaidInABox) {
+  DialogFixture f;
+  EXPECT_EQ(previewPrinter(f.v, f.desktop), nullptr);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ui.messages[0].text, "No printer is installed.");
+  EXPECT_EQ(f.ui.messages[0].title, "Print Preview");
+}
+
+TEST(PrintPreview, TheHeadingNamesTheAreaAndThePrinter) {
+  DialogFixture f;
+  EXPECT_EQ(previewHeading(f.v, "Office Laser"), "Office Laser, the window");
+  f.v.print.area = {PrintArea::WholeDrawing, 1};
+  EXPECT_EQ(previewHeading(f.v, "Office Laser"), "Office Laser, the whole drawing");
+  f.v.print.area = {PrintArea::Scale, 50};
+  f.v.print.dialog.scaleText = "50";
+  EXPECT_EQ(previewHeading(f.v, "PDF file"), "PDF file, 1:50");
+}
+
+TEST(PrinterDialog, OnlyOkIsAccepted) {
+  DialogFixture f;
+  PrinterDialogActivate(f.v);
+  EXPECT_FALSE(printerDialogAccepted(f.v));
+  f.v.print.DialogAnswer = kAnswerYes;
+  EXPECT_TRUE(printerDialogAccepted(f.v));
+}
+
+}  // namespace
+}  // namespace plenmar::test
