@@ -7,6 +7,7 @@
 
 #include "app/viewer.h"
 #include "platform/codepage.h"
+#include "view/drawing_summary.h"
 
 namespace plenmar {
 
@@ -78,24 +79,23 @@ void DumpDrawing(const Viewer& v, std::ostream& out) {
     }
     out << "}\n";
   }
-  const LayerTable& l = v.layers;
+  const DrawingSummary s = summariseDrawing(v);
+  const LayerTable& l = s.layers;
   std::string names = "[", colours = "[";
   for (size_t i = 0; i < LayerTable::kLayers; ++i) {
     names += (i ? ", " : "") + Quoted(l.LayerName[i]);
     colours += (i ? ", " : "") + std::to_string(l.LayerColour[i]);
   }
-  const WindowView& w = v.view.cur();
-  out << "{\"summary\": {\"elements\": " << st.ElementCount - ElementStore::kPlaceholders
-      << ", \"points\": " << st.PointCount << ", \"lines\": " << st.LineCount
-      << ", \"arcs\": " << st.ArcCount << ", \"hatches\": " << st.HatchCount
-      << ", \"annotations\": " << st.AnnotationCount << ", \"endpoints\": " << st.EndpointCount
+  const WindowView& w = s.view;
+  out << "{\"summary\": {\"elements\": " << s.elements << ", \"points\": " << s.points
+      << ", \"lines\": " << s.lines << ", \"arcs\": " << s.arcs << ", \"hatches\": " << s.hatches
+      << ", \"annotations\": " << s.annotations << ", \"endpoints\": " << s.endpoints
       << ", \"layerVisible\": " << Bools(l.LayerVisible)
       << ", \"layerUsed\": " << Bools(l.LayerUsed) << ", \"activeLayer\": " << l.ActiveLayer
       << ", \"layerNames\": " << names << "], \"layerColours\": " << colours
       << "], \"view\": {\"scale\": " << Number(w.scale) << ", \"originX\": " << Number(w.originX)
-      << ", \"originY\": " << Number(w.originY) << ", \"angleX\": " << Number(v.view.angleX)
-      << ", \"angleY\": " << Number(v.view.angleY)
-      << "}, \"status\": " << Quoted(v.status.StatusText) << "}}\n";
+      << ", \"originY\": " << Number(w.originY) << ", \"angleX\": " << Number(s.angleX)
+      << ", \"angleY\": " << Number(s.angleY) << "}, \"status\": " << Quoted(s.status) << "}}\n";
 }
 
 }  // namespace plenmar

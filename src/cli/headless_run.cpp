@@ -12,7 +12,7 @@
 #include <iostream>
 #include <new>
 
-#include "app/file_commands.h"
+#include "app/command_line_open.h"
 #include "app/startup_settings.h"
 #include "app/viewer.h"
 #include "dump.h"
@@ -27,7 +27,7 @@
 #include "print/pdf_printer.h"
 #include "print/print_driver.h"
 #include "view/redraw.h"
-#include "view/view_mapping.h"
+#include "view/thumbnail_view.h"
 #include "view/zoom.h"
 
 namespace plenmar {
@@ -36,19 +36,15 @@ namespace {
 
 // Opens the drawing as the viewer's Open does; an exit code when it could not be read.
 std::optional<int> OpenDrawing(Viewer& v, Surface& window, const CommandLine& cl) {
-  readViewSize(v.view, window);
-  // A thumbnail starts from New's view without New itself, which may write its layer file
-  // into the installation folder.
-  if (cl.mode == CommandLine::Mode::Thumbnail)
-    startView(v, window);
-  else if (cl.mode != CommandLine::Mode::Dump)
-    fileNew(v, window);
-  v.files.OpenWithoutDialog = true;
+  const CommandLineStart start = cl.mode == CommandLine::Mode::Thumbnail ? CommandLineStart::NewView
+                                 : cl.mode == CommandLine::Mode::Dump    ? CommandLineStart::AsIs
+                                                                         : CommandLineStart::New;
   // A printed heading shows the drawing's full path.
-  v.files.PendingOpenPath = cl.mode == CommandLine::Mode::Print
-                                ? std::filesystem::absolute(cl.file).lexically_normal().string()
-                                : cl.file;
-  const std::optional<ReadOutcome> outcome = fileOpen(v, window);
+  const std::string path = cl.mode == CommandLine::Mode::Print
+                               ? std::filesystem::absolute(cl.file).lexically_normal().string()
+                               : cl.file;
+  const CommandLineOpen opened = openForCommandLine(v, window, path, start);
+  const std::optional<ReadOutcome>& outcome = opened.outcome;
   if (!outcome) {
     std::cerr << "plenmar-view: " << cl.file << " is not a .geo or .kvt drawing\n";
     return 1;
@@ -56,9 +52,7 @@ std::optional<int> OpenDrawing(Viewer& v, Surface& window, const CommandLine& cl
   if (*outcome == ReadOutcome::Missing || *outcome == ReadOutcome::OpenFailed ||
       *outcome == ReadOutcome::Rejected) {
     std::cerr << "plenmar-view: "
-              << (v.status.StatusText.empty() ? cl.file + " could not be read"
-                                              : v.status.StatusText)
-              << "\n";
+              << (opened.status.empty() ? cl.file + " could not be read" : opened.status) << "\n";
     return 1;
   }
   return std::nullopt;
@@ -87,11 +81,11 @@ int PrintToPdf(Viewer& v, Surface& window, const CommandLine& cl, const Headless
   PdfPrinter pdf;
   pdf.setOutputPath(QFile::decodeName(QByteArray::fromStdString(cl.output)));
   pdf.SetOrientation(cl.portrait ? kPortrait : kLandscape);
-  if (cl.whole) v.print.area = {PrintArea::WholeDrawing, 1};
-  if (cl.printScale > 0) v.print.area = {PrintArea::Scale, cl.printScale};
-  pdf.BeginJob(v.files.PendingOpenPath);
+  std::optional<PrintAreaChoice> area;
+  if (cl.whole) area = PrintAreaChoice{PrintArea::WholeDrawing, 1};
+  if (cl.printScale > 0) area = PrintAreaChoice{PrintArea::Scale, cl.printScale};
   // The window only measures texts here: nobody sees it drawn again after the page.
-  switch (printDrawing(v, window, pdf, cl.heading, false)) {
+  switch (printFromCommandLine(v, window, pdf, area, cl.heading)) {
     case PrintOutcome::Printed:
       return 0;
     case PrintOutcome::Failed:
@@ -112,13 +106,10 @@ constexpr int kThumbnailDrawSize = 256;
 
 // The whole drawing fitted to the picture, written as PNG only when complete.
 int WriteThumbnail(Viewer& v, ImageSurface& surface, const CommandLine& cl) {
-  if (v.store.ElementCount <= ElementStore::kPlaceholders) {
+  if (!fitThumbnail(v, surface)) {
     std::cerr << "plenmar-view: " << cl.file << " holds no elements: no thumbnail written\n";
     return 1;
   }
-  // The view axes belong to the window, not to the drawing (the file's view may show them).
-  v.draw.AxesVisible = false;
-  zoomFit(v, surface);
   surface.Refresh();
   const QImage picture = surface.image().width() == cl.width
                              ? surface.image()
@@ -164,11 +155,7 @@ int RunMode(const CommandLine& cl) {
   SystemClock clock;
   Viewer v(ui, clock);
   InitialiseFromSettings(v, Registry(Registry::DefaultPath()), DefaultInstallDirectory(), true);
-  if (cl.mode == CommandLine::Mode::Thumbnail) {
-    // File managers show thumbnails on white, whatever background the viewer was given; a pen
-    // of that colour is raised by the drawing as on any background.
-    v.colours.code[kPenBackground] = Rgb(255, 255, 255);
-  }
+  if (cl.mode == CommandLine::Mode::Thumbnail) useThumbnailBackground(v);
   if (cl.mode == CommandLine::Mode::Print) {
     // Nothing is shown, so the window only frames the drawing and measures its texts.
     MeasuringSurface window(cl.width, cl.height);
