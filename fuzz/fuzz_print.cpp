@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/startup_settings.h"
 #include "fuzz_support.h"
@@ -46,21 +48,61 @@ void CheckCrossReferences(const std::string& pdf) {
   }
 }
 
+// A qpdf check that has been started and not yet waited for.
+struct QpdfCheck {
+  pid_t pid;
+  std::string path;
+};
+
+std::vector<QpdfCheck>& Running() {
+  static std::vector<QpdfCheck> running;
+  return running;
+}
+
+void Finish(const QpdfCheck& check) {
+  int status = 0;
+  waitpid(check.pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    Broken("qpdf --check fails " + check.path + " (exit " + std::to_string(WEXITSTATUS(status)) +
+           ")");
+  std::remove(check.path.c_str());
+}
+
+void FinishAll() {
+  for (const QpdfCheck& check : Running()) Finish(check);
+  Running().clear();
+}
+
+// PLENMAR_QPDF_JOBS above 1 lets that many checks run beside the printing, for the replay of a
+// whole corpus; a failure then names the file it kept. Fuzzing checks each input before the next.
+size_t QpdfJobs() {
+  static const size_t jobs = [] {
+    const char* text = std::getenv("PLENMAR_QPDF_JOBS");
+    const long n = text != nullptr ? std::strtol(text, nullptr, 10) : 1;
+    if (n > 1) std::atexit(FinishAll);
+    return static_cast<size_t>(std::clamp(n, 1L, 64L));
+  }();
+  return jobs;
+}
+
 void CheckWithQpdf(const std::string& pdf, const std::string& dir) {
   const char* qpdf = std::getenv("PLENMAR_QPDF");
   if (qpdf == nullptr) return;
-  const std::string path = dir + "printed.pdf";
+  static unsigned long printed = 0;
+  const std::string path = dir + "printed-" + std::to_string(printed++) + ".pdf";
   plenmar::fuzz::WriteFile(path, pdf);
+  if (Running().size() >= QpdfJobs()) {
+    Finish(Running().front());
+    Running().erase(Running().begin());
+  }
   const pid_t child = fork();
   if (child == 0) {
     std::freopen("/dev/null", "w", stdout);
     execl(qpdf, qpdf, "--check", path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    Broken("qpdf --check fails the file (exit " + std::to_string(WEXITSTATUS(status)) + ")");
+  Running().push_back({child, path});
+  if (QpdfJobs() == 1) FinishAll();
 }
 
 }  // namespace

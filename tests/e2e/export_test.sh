@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # --export read back by independent programs: ezdxf (counts, coordinates, texts, layers,
 # colours, audit), LibreCAD's dxf2pdf and rsvg-convert (ink against --render --fit), and the
-# failures and edge cases of the export.
+# failures and edge cases of the export. The third argument runs one part alone: an example's
+# name (bracket, flange, slot-shape, iso-block), edges or big.
 set -u
 bin="$1"
 examples="$2"
+part="${3:-all}"
 here="$(cd "$(dirname "$0")" && pwd)"
 check="/usr/bin/python3 $here/export_check.py"
-work="$(mktemp -d)"
+. "$here/lib.sh"
 chmod 755 "$work"
-trap 'rm -rf "$work"' EXIT
+want() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" PLENMAR_REGISTRY="$work/none"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$work/run" && chmod 700 "$work/run"
 unset PLENMAR_HOME
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 run() {  # expected-code description command...
   local want="$1" what="$2"
@@ -66,9 +66,10 @@ export_all() {  # drawing name [bands|noink]
 }
 
 command -v librecad >/dev/null || fail "librecad is not installed (scripts/setup installs it)"
-export_all "$examples/bracket.geo" bracket
-export_all "$examples/flange.kvt" flange bands
-export_all "$examples/slot-shape.kvt" slot-shape
+want bracket && export_all "$examples/bracket.geo" bracket
+want flange && export_all "$examples/flange.kvt" flange bands
+want slot-shape && export_all "$examples/slot-shape.kvt" slot-shape
+if want iso-block; then
 sed 's/^WINDOW,0,40,0,30,300,300,5,0,5.497787,1.047198,1/WINDOW,0,40,0,30,300,300,5,0,0,0,1/' \
   "$examples/iso-block.geo" >"$work/iso-block-plan.geo"
 grep -q '^WINDOW,0,40,0,30,300,300,5,0,0,0,1' "$work/iso-block-plan.geo" || fail "iso-block: no plan copy"
@@ -77,7 +78,9 @@ export_all "$work/iso-block-plan.geo" iso-block-plan
 # text); only the sizes taken from its opening view, a fit of the turned picture, differ.
 run 0 "iso-block turned" "$bin" --export "$examples/iso-block.geo" -o "$work/iso-turned.dxf" &&
   checks "iso-block turned" dxf "$work/iso-block-plan.jsonl" "$work/iso-turned.dxf" R2000
+fi
 
+if want edges; then
 # Edge cases: texts outside the code page, coordinates up to 9e8 (and one past it, stored
 # hidden), arcs past a full turn, a hidden layer. No ink measure: at 9e8 the renderers' own
 # fixed-point coordinates overflow.
@@ -107,7 +110,9 @@ run 0 "empty dxf" "$bin" --export "$work/empty.geo" -o "$work/empty.dxf"
   "$work/empty.dxf" || fail "empty dxf: not an empty, clean file"
 run 0 "empty svg" "$bin" --export "$work/empty.geo" -o "$work/empty.svg"
 rsvg-convert "$work/empty.svg" -o "$work/empty.png" || fail "empty svg: rsvg-convert refused it"
+fi
 
+if want big; then
 # The store's limit: 65,502 records, 65,492 elements of every kind.
 /usr/bin/python3 - "$work/big.geo" <<'PY'
 import sys
@@ -132,7 +137,9 @@ run 0 "big dxf" "$bin" --export "$work/big.geo" -o "$work/big.dxf" &&
   checks big dxf "$work/big.jsonl" "$work/big.dxf" R2000
 run 0 "big svg" "$bin" --export "$work/big.geo" -o "$work/big.svg" &&
   checks big svgtexts "$work/big.jsonl" "$work/big.svg"
+fi
 
+if want edges; then
 # Failures: an unreadable drawing, and a folder that cannot be written (as another user when
 # run as root): exit 1, one line on stderr, no file, the old file intact.
 run 1 "missing drawing" "$bin" --export "$work/nothing.geo" -o "$work/nothing.dxf"
@@ -143,7 +150,7 @@ chmod 555 "$work/locked"
 as_other=()
 locked_bin="$bin" locked_drawing="$examples/bracket.geo"
 if [ "$(id -u)" -eq 0 ]; then
-  chmod 644 "$work/big.geo"
+  [ ! -e "$work/big.geo" ] || chmod 644 "$work/big.geo"
   mkdir -p "$work/nobody" && chown 65534 "$work/nobody"
   # The other user reaches the folder, the program and the drawing, wherever the build is.
   chmod 711 "$work"
@@ -164,8 +171,6 @@ chmod 755 "$work/locked"
 run 2 "usage" "$bin" --export "$examples/bracket.geo" -o "$work/x.pdf"
 [ ! -e "$work/x.pdf" ] || fail "usage: a file was written"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
 fi
-echo "export end-to-end: all passed"
+
+finish "export end-to-end: all passed ($part)"

@@ -2,30 +2,12 @@
 # Nothing lost when writing fails or stops: the real program under a file-size limit (every
 # write ends in EFBIG), killed at random moments while it saves its settings or prints a large
 # drawing, and the thumbnailer against a drawing made to exceed its time and memory limits.
+# The third argument runs one part alone: limits, settings-kills, print-kills or thumbnails.
 set -u
-bin="$1" examples="$2"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  chmod -R u+w "$work"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-for tool in pdfinfo python3 Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
-wait_until() {  # seconds command...
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.05
-  done
-}
+bin="$1" examples="$2" part="${3:-all}"
+. "$(dirname "$0")/lib.sh"
+need_tools pdfinfo python3 Xvfb xdotool
+want() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 
 home="$work/home"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" PLENMAR_REGISTRY="$work/none"
@@ -97,9 +79,14 @@ one_line() {  # what file: exactly one line on stderr
   [ "$(wc -l <"$2")" -eq 1 ] || fail "$1: not one line on stderr: $(head -c 400 "$2")"
 }
 
+mkdir "$work/out-dir"
+old="$work/out-dir/old-bytes"
+printf 'the old file\n' >"$old"
+
 # 1. A full disk, for real: under `ulimit -f` every file written past the limit fails with
 # EFBIG. The old file keeps its bytes, nothing is left beside it, the program says why on one
 # line and ends with 1.
+if want limits; then
 limited() {  # blocks command...: runs with a file-size limit of that many KiB
   local blocks="$1"
   shift
@@ -110,9 +97,6 @@ too_large="$(python3 -c 'import ctypes, errno
 libc = ctypes.CDLL(None)
 libc.strerror.restype = ctypes.c_char_p
 print(libc.strerror(errno.EFBIG).decode())')"
-mkdir "$work/out-dir"
-old="$work/out-dir/old-bytes"
-printf 'the old file\n' >"$old"
 for case in "print:pdf" "render:png" "render:bmp" "thumbnail:png" "export:dxf" "export:svg"; do
   mode="${case%%:*}" ext="${case##*:}"
   target="$work/out-dir/result.$ext"
@@ -134,11 +118,7 @@ no_left_overs "$work/out-dir" "over the file-size limit"
 
 # The window under the same limit: the settings save at the start (the recent list), then a
 # capture (Ctrl+B). Both fail, both old files are whole, and the window goes on.
-mkdir -p "$work/fb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/dispfile" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 15 test -s "$work/dispfile" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/dispfile")"
+start_display 1024x768
 tools settings "$settings" 2000
 cp "$settings" "$work/settings-before"
 mkdir -p "$home/Bitmaps"
@@ -177,15 +157,12 @@ if capture_in_window unlimited; then
   [ "$(head -c 2 "$home/Bitmaps/bracket.bmp")" = "BM" ] || fail "window without a limit: no capture"
 fi
 end_window
+fi
 
 # 2. Killed in the middle: the settings save at start and a large print, each killed many
 # times at random moments around the time its file is written (measured by a first run). The
 # file is always the old one or the new one, whole; the next run removes what a kill left.
 runs="${PLENMAR_KILL_RUNS:-30}"
-tools drawing "$work/a.geo" 20
-tools drawing "$work/b.geo" 30
-keys=40000
-tools settings "$settings" "$keys"
 # Seconds from the start of `command...` until `file` changes; the process is killed then.
 time_to_write() {  # file command...
   local file="$1" pid before start
@@ -211,6 +188,11 @@ killed_run() {  # seconds command...: starts the command and kills it after that
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
+if want settings-kills; then
+tools drawing "$work/a.geo" 20
+tools drawing "$work/b.geo" 30
+keys=40000
+tools settings "$settings" "$keys"
 # The window without a display, run through env so that the process killed is the program
 # itself. Each run has a folder of its own for the per-user store and the single-copy lock: a
 # lock a kill leaves half made holds off the next copies for a while, which would then only
@@ -248,7 +230,9 @@ killed_run 3 "${window[@]}" "$work/a.geo"
 no_left_overs "$home" "after the next start"
 no_left_overs "$work/config-$run" "after the next start"
 tools whole "$settings" "$keys" || fail "the settings after the next start are not whole"
+fi
 
+if want print-kills; then
 tools drawing "$work/large.geo" 65000
 pdf="$work/out-dir/large.pdf"
 cp "$old" "$pdf"
@@ -273,10 +257,12 @@ echo "print (written ${print_time}s after the start) killed $runs times:" \
   fail "the print after the kills: $(head -c 300 "$work/err")"
 pdfinfo "$pdf" >/dev/null 2>&1 || fail "the print after the kills is no PDF"
 no_left_overs "$work/out-dir" "after the next print"
+fi
 
 # 3. The thumbnailer bounds itself: past its time or memory limit (lowered here) it ends with
 # a non-zero exit and writes nothing; within them it writes the picture. It never writes the
 # settings or the installation folder.
+if want thumbnails; then
 thumbnail() {  # limits drawing output
   PLENMAR_TEST_THUMBNAIL_LIMITS="$1" "$bin" --thumbnail 256 "$2" "$3" >"$work/out" 2>"$work/err"
 }
@@ -305,6 +291,6 @@ fi
 no_left_overs "$work/thumbs" "thumbnails past their limits"
 changed="$(find "$home" "$XDG_CONFIG_HOME" -newer "$work/stamp" 2>/dev/null)"
 [ -z "$changed" ] || fail "the thumbnailer wrote beside the settings: $changed"
+fi
 
-[ "$failures" -eq 0 ] && echo "all fault checks passed"
-[ "$failures" -eq 0 ]
+finish "all fault checks passed ($part)"

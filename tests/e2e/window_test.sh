@@ -2,8 +2,8 @@
 # End-to-end run of the main window on its own Xvfb, driven by xdotool.
 set -u
 bin="$1"  # the second argument, the examples folder, is not needed: the drawing is written here
-work="$(mktemp -d)"
-program_pid="" xvfb_pid=""
+. "$(dirname "$0")/lib.sh"
+program_pid=""
 stop() {  # pid: TERM, then KILL if it is still there after 5 s
   [ -n "$1" ] || return 0
   kill -TERM "$1" 2>/dev/null || return 0
@@ -15,17 +15,12 @@ stop() {  # pid: TERM, then KILL if it is still there after 5 s
   kill -KILL "$1" 2>/dev/null
   wait "$1" 2>/dev/null
 }
-cleanup() {  # PLENMAR_KEEP_PICTURES=folder keeps the run's pictures and logs for a look
+on_exit() {  # PLENMAR_KEEP_PICTURES=folder keeps the run's pictures and logs for a look
   stop "$program_pid"
-  stop "$xvfb_pid"
   if [ -n "${PLENMAR_KEEP_PICTURES:-}" ]; then
     mkdir -p "$PLENMAR_KEEP_PICTURES" && cp -r "$work"/. "$PLENMAR_KEEP_PICTURES"/
   fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 give_up() {
   fail "$*"
   [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" | tail -n 20
@@ -256,16 +251,6 @@ EOF
 python="$(python3 -c 'import sys; print(sys.executable)')"
 pictures() { "$python" "$work/pictures.py" "$@"; }
 
-# Polls a command every 0.1 s until it succeeds; false after the given number of seconds.
-wait_until() {  # seconds command...
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
-
 # A drawing of lines, a dotted line, a circle, an arc and a raised point in several pens,
 # with its view.
 write_drawing() {  # file originX originY
@@ -296,12 +281,7 @@ render() {  # drawing out.bmp size
 
 # The X server picks a free display itself; -fbdir keeps its screen in a file we can read.
 mkdir -p "$work/fb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/fb" \
-  3>"$work/dispfile" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until 15 test -s "$work/dispfile" ||
-  give_up "Xvfb did not start: $(head -c 300 "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/dispfile")"
+start_display 1280x1024 bare -fbdir "$work/fb"
 fb="$work/fb/Xvfb_screen0"
 
 QT_QPA_PLATFORM=xcb "$bin" "$work/drawing.geo" >"$work/program.log" 2>&1 &

@@ -20,6 +20,7 @@
 #include "app/main_layout.h"
 #include "application.h"
 #include "drawing_widget.h"
+#include "gui_test_registry.h"
 #include "image_surface.h"
 #include "layers_dialog.h"
 #include "twips.h"
@@ -304,5 +305,5 @@ class ApplicationTest : public QObject {
   }
 };
 
-QTEST_MAIN(ApplicationTest)
+PLENMAR_GUI_TEST(ApplicationTest, "application_test");
 #include "application_test.moc"

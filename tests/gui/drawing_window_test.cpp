@@ -15,9 +15,10 @@
 #include <fstream>
 
 #include "analyse_window.h"
+#include "app_session.h"
 #include "application.h"
 #include "drawing_widget.h"
-#include "test_home.h"
+#include "gui_test_registry.h"
 #include "title_width.h"
 #include "view/view_mapping.h"
 
@@ -26,26 +27,12 @@ using namespace plenmar;
 namespace {
 
 // A fresh home and a small drawing shown at a known view: origin (100, 200), scale 4.
-struct Session : TestHome {
-  Application app;
-  Session() {
-    Write("Part.GEO",
-          "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
-          "LINE,0,0,0,30,20,0,12,0\r\n"
-          "CIRCLE,10,5,0,8,0,0,9,0\r\n");
-  }
-  bool Start() {
-    if (app.Start((dir.path() + "/Part.GEO").toStdString()).has_value()) return false;
-    drawing().setFocus();
-    return true;
-  }
-  DrawingWidget& drawing() { return app.window()->drawing(); }
-  Viewer& v() { return app.viewer(); }
+struct Session : AppSession {
+  Session() { Write("Part.GEO", kPartGeo); }
+  bool Start() { return StartOn("Part.GEO"); }
 
   void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at) {
-    QMouseEvent e(type, QPointF(at), drawing().mapToGlobal(QPointF(at)), button, buttons,
-                  Qt::NoModifier);
-    QApplication::sendEvent(&drawing(), &e);
+    AppSession::Mouse(drawing(), type, button, buttons, at);
   }
   void Drag(Qt::MouseButton button, QPoint from, QPoint to) {
     Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, from);
@@ -284,5 +271,5 @@ class DrawingWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(DrawingWindowTest)
+PLENMAR_GUI_TEST(DrawingWindowTest, "drawing_window_test");
 #include "drawing_window_test.moc"

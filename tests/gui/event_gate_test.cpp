@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/file_reload.h"
+#include "app_session.h"
 #include "application.h"
 #include "drawing_widget.h"
 #include "export_command.h"
+#include "gui_test_registry.h"
 #include "print/pdf_printer.h"
 #include "print/print_menu.h"
-#include "test_home.h"
 
 using namespace plenmar;
 
@@ -65,8 +66,7 @@ class Recorder : public QObject {
 };
 
 // A fresh home and a drawing of many short lines, shown at a known view.
-struct Session : TestHome {
-  Application app;
+struct Session : AppSession {
   QTemporaryDir out;
   Session() {
     std::string geo = "WINDOW##,0,100,0,100,10,300,2,0,0,0,1\r\n";
@@ -77,13 +77,10 @@ struct Session : TestHome {
     Write("Other.GEO", "LINE,0,0,0,5,5,0,12,0\r\n");
   }
   bool Start() {
-    if (app.Start((dir.path() + "/Big.GEO").toStdString()).has_value()) return false;
-    drawing().setFocus();
+    if (!StartOn("Big.GEO")) return false;
     v().gate.yieldInterval = -1;  // an event turn at every element
     return true;
   }
-  DrawingWidget& drawing() { return app.window()->drawing(); }
-  Viewer& v() { return app.viewer(); }
   int Elements() { return v().store.ElementCount - ElementStore::kPlaceholders; }
 
   // Runs `kind` of work with `during` put into the first event turn inside it; the number of
@@ -122,11 +119,6 @@ struct Session : TestHome {
     return turns;
   }
 
-  void Mouse(QWidget& w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-             QPoint at) {
-    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-  }
   void Wheel(QPoint at) {
     QWheelEvent e(QPointF(at), drawing().mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -264,5 +256,5 @@ class EventGateTest : public QObject {
   }
 };
 
-QTEST_MAIN(EventGateTest)
+PLENMAR_GUI_TEST(EventGateTest, "event_gate_test");
 #include "event_gate_test.moc"

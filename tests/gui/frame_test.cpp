@@ -11,25 +11,24 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app_session.h"
 #include "application.h"
 #include "drawing_widget.h"
+#include "gui_test_registry.h"
 #include "layers_dialog.h"
 #include "settings_dialog.h"
-#include "test_home.h"
 
 using namespace plenmar;
 
 namespace {
 
-struct Session : TestHome {
-  Application app;
+struct Session : AppSession {
   Session() {
     Write("Notes.geo",
           "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
           "TEXT,5,5,4,0;SECTION A-A\r\nTEXT,20,30,2,0;note\r\nLINE,0,0,0,30,20,0,12,0\r\n");
   }
-  bool Start() { return !app.Start((dir.path() + "/Notes.geo").toStdString()).has_value(); }
-  MainWindow& w() { return *app.window(); }
+  bool Start() { return StartOn("Notes.geo", false); }
 };
 
 template <typename F>
@@ -108,5 +107,5 @@ class FrameTest : public QObject {
   }
 };
 
-QTEST_MAIN(FrameTest)
+PLENMAR_GUI_TEST(FrameTest, "frame_test");
 #include "frame_test.moc"

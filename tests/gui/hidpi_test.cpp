@@ -9,6 +9,7 @@
 #include "app/viewer.h"
 #include "application.h"
 #include "drawing_widget.h"
+#include "gui_test_registry.h"
 #include "main_window.h"
 #include "test_home.h"
 
@@ -55,11 +56,6 @@ class HiDpiTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  qputenv("QT_SCALE_FACTOR", "2");
-  QApplication app(argc, argv);
-  HiDpiTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PLENMAR_GUI_TEST_WITH_SETUP(HiDpiTest, "hidpi_test", [] { qputenv("QT_SCALE_FACTOR", "2"); });
 
 #include "hidpi_test.moc"

@@ -2,6 +2,7 @@
 // the image are the disc's and the circle's, and nothing off it is visited.
 #include <QtTest>
 
+#include "gui_test_registry.h"
 #include "image_surface.h"
 #include "settings/options.h"
 
@@ -63,5 +64,5 @@ class ImageSurfaceBoundsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ImageSurfaceBoundsTest)
+PLENMAR_GUI_TEST(ImageSurfaceBoundsTest, "image_surface_bounds_test");
 #include "image_surface_bounds_test.moc"

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/viewer.h"
+#include "gui_test_registry.h"
 #include "image_surface.h"
 #include "platform/headless_ui.h"
 #include "settings/options.h"
@@ -271,5 +272,5 @@ class ImageSurfaceTest : public QObject {
   }
 };
 
-QTEST_MAIN(ImageSurfaceTest)
+PLENMAR_GUI_TEST(ImageSurfaceTest, "image_surface_test");
 #include "image_surface_test.moc"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui_test_registry.h"
 #include "output/metafile_writer.h"
 #include "platform/atomic_file.h"
 
@@ -129,5 +130,5 @@ class MetafileReadbackTest : public QObject {
   }
 };
 
-QTEST_MAIN(MetafileReadbackTest)
+PLENMAR_GUI_TEST(MetafileReadbackTest, "metafile_readback_test");
 #include "metafile_readback_test.moc"

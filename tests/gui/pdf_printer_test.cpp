@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "gui_test_registry.h"
 #include "platform/atomic_file.h"
 #include "print/pdf_fonts.h"
 #include "print/pdf_printer.h"
@@ -221,5 +222,5 @@ class PdfPrinterTest : public QObject {
   }
 };
 
-QTEST_MAIN(PdfPrinterTest)
+PLENMAR_GUI_TEST(PdfPrinterTest, "pdf_printer_test");
 #include "pdf_printer_test.moc"

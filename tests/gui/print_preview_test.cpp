@@ -10,6 +10,7 @@
 #include "app/viewer.h"
 #include "application.h"
 #include "drawing_widget.h"
+#include "gui_test_registry.h"
 #include "main_window.h"
 #include "print/print_menu.h"
 #include "print/print_preview.h"
@@ -114,5 +115,5 @@ class PrintPreviewTest : public QObject {
   }
 };
 
-QTEST_MAIN(PrintPreviewTest)
+PLENMAR_GUI_TEST(PrintPreviewTest, "print_preview_test");
 #include "print_preview_test.moc"

@@ -18,6 +18,7 @@
 
 #include "app/viewer.h"
 #include "drawing_widget.h"
+#include "gui_test_registry.h"
 #include "model/element_store.h"
 #include "print/print_menu.h"
 #include "print/printers_dialog.h"
@@ -261,5 +262,5 @@ class PrintersDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(PrintersDialogTest)
+PLENMAR_GUI_TEST(PrintersDialogTest, "printers_dialog_test");
 #include "printers_dialog_test.moc"

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <utility>
 
+#include "gui_test_registry.h"
 #include "qt_ui.h"
 
 using plenmar::FromCodePage;
@@ -82,5 +83,5 @@ class QtUiTest : public QObject {
   }
 };
 
-QTEST_MAIN(QtUiTest)
+PLENMAR_GUI_TEST(QtUiTest, "qt_ui_test");
 #include "qt_ui_test.moc"

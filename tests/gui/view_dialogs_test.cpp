@@ -8,29 +8,27 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app_session.h"
 #include "application.h"
 #include "drawing_widget.h"
 #include "fonts_dialog.h"
+#include "gui_test_registry.h"
 #include "platform/helper_maths.h"
 #include "spin_dialog.h"
-#include "test_home.h"
 #include "title_width.h"
 
 using namespace plenmar;
 
 namespace {
 
-struct Session : TestHome {
-  Application app;
+struct Session : AppSession {
   Session() {
     Write("Part.GEO",
           "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
           "LINE,0,0,0,30,20,10,12,0\r\n"
           "TEXT,5,5,3,0;T\r\n");
   }
-  bool Start() { return !app.Start((dir.path() + "/Part.GEO").toStdString()).has_value(); }
-  MainWindow& w() { return *app.window(); }
-  Viewer& v() { return app.viewer(); }
+  bool Start() { return StartOn("Part.GEO", false); }
   QString ReadFile(const QString& name) {
     QFile f(dir.path() + "/" + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
@@ -221,5 +219,5 @@ class ViewDialogsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ViewDialogsTest)
+PLENMAR_GUI_TEST(ViewDialogsTest, "view_dialogs_test");
 #include "view_dialogs_test.moc"

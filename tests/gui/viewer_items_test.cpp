@@ -15,35 +15,23 @@
 #include <filesystem>
 
 #include "app/viewer.h"
+#include "app_session.h"
 #include "application.h"
 #include "drawing_widget.h"
 #include "export_command.h"
+#include "gui_test_registry.h"
 #include "main_window.h"
 #include "platform/atomic_file.h"
 #include "reload_command.h"
 #include "save_view_command.h"
-#include "test_home.h"
 
 using namespace plenmar;
 
 namespace {
 
-struct Session : TestHome {
-  Application app;
-  Session() {
-    Write("Part.GEO",
-          "WINDOW##,0,10,0,10,100,200,4,0,0,0,1\r\n"
-          "LINE,0,0,0,30,20,0,12,0\r\n"
-          "CIRCLE,10,5,0,8,0,0,9,0\r\n");
-  }
-  bool Start() {
-    if (app.Start((dir.path() + "/Part.GEO").toStdString()).has_value()) return false;
-    drawing().setFocus();
-    return true;
-  }
-  MainWindow& window() { return *app.window(); }
-  DrawingWidget& drawing() { return window().drawing(); }
-  Viewer& v() { return app.viewer(); }
+struct Session : AppSession {
+  Session() { Write("Part.GEO", kPartGeo); }
+  bool Start() { return StartOn("Part.GEO"); }
   QImage Picture() { return drawing().surface().image().convertToFormat(QImage::Format_RGB32); }
 };
 
@@ -272,5 +260,5 @@ class ViewerItemsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ViewerItemsTest)
+PLENMAR_GUI_TEST(ViewerItemsTest, "viewer_items_test");
 #include "viewer_items_test.moc"

@@ -21,21 +21,28 @@ std::vector<std::string> LinesOf(const std::string& path) {
   return lines;
 }
 
+// A case's content and first line start with `fill` bytes 'x', built when the test runs so that
+// cases a block long cost nothing at start-up.
 struct LinesCase {
   const char* name;
   std::string content;
   std::vector<std::string> lines;
+  size_t fill = 0;
 };
+
+constexpr size_t kBlock = 1 << 20;  // the reader's block size
 
 class LineEndings : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(LineEndings, SplitAsTheReaderAlwaysDid) {
+  const LinesCase& c = GetParam();
+  const std::string fill(c.fill, 'x');
+  std::vector<std::string> lines = c.lines;
+  if (c.fill > 0) lines.front().insert(0, fill);
   test::ScratchDir dir;
-  test::WriteFile(dir.path("f"), GetParam().content);
-  EXPECT_EQ(LinesOf(dir.path("f")), GetParam().lines);
+  test::WriteFile(dir.path("f"), fill + c.content);
+  EXPECT_EQ(LinesOf(dir.path("f")), lines);
 }
-
-const std::string kBlockFill(1 << 20, 'x');  // the reader's block size
 
 // Line ends at every place of the eight bytes the reader looks at in one step, beside bytes
 // that differ from CR and LF by one bit (a wrong step would end a line there or miss one).
@@ -58,12 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"BlankLinesKept", "a\n\n\r\n", {"a", "", ""}},
                       LinesCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
                       // A CR LF split by the block seam is still one line ending.
-                      LinesCase{"CrLfAcrossTheSeam",
-                                kBlockFill.substr(1) + "\r\nz\r\n",
-                                {kBlockFill.substr(1), "z"}},
-                      LinesCase{"LineLongerThanABlock",
-                                kBlockFill + kBlockFill + "\nz",
-                                {kBlockFill + kBlockFill, "z"}},
+                      LinesCase{"CrLfAcrossTheSeam", "\r\nz\r\n", {"", "z"}, kBlock - 1},
+                      LinesCase{"LineLongerThanABlock", "\nz", {"", "z"}, 2 * kBlock},
                       EndsAtEveryPlaceOfAWord()),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 // without its spaces, each field after the first comma.
 std::vector<std::string> DrawingFields() {
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(__FILE__).parent_path() / ".." / ".." / "..";
+  const fs::path root = PLENMAR_SOURCE_DIR;
   std::vector<std::string> fields;
   for (const char* folder : {"examples", "fuzz/corpus/reader", "fuzz/fixtures/reader"}) {
     for (const fs::directory_entry& e : fs::directory_iterator(root / folder)) {
