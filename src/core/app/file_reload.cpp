@@ -47,9 +47,8 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
       return ReloadOutcome::Gone;
     }
   }
-  // The cancel lets events run, which may resize, zoom or toggle: what is kept is taken after.
+  // The cancel lets events run, which may toggle layers or axes: what is kept is taken after.
   cancelCommand(v, s);
-  const ViewState view = v.view;
   const std::array<bool, 11> visible = v.layers.LayerVisible;
   const bool axes = v.draw.AxesVisible;
   // A drag's corner or start is in pixels of the picture being replaced; an armed Zoom Window
@@ -80,7 +79,9 @@ ReloadOutcome fileReload(Viewer& v, Surface& s) {
     }
   }
   v.ui.SetDrawingPointer(v.options.DrawingPointer);
-  restoreKeptView(v.view, view);
+  // The read kept the window's view (the gate holds what else could move it) and grew the
+  // drawing's extents, which Fit now uses.
+  v.view.SavedExtents = v.view.DrawingExtents;
   // The new version's opening view, which exports lay annotations out in, as Open records it.
   if (v.files.FitAfterLoad) {
     recordOpenedView(v.view, OpenedView(v, /*fitAfresh=*/true));

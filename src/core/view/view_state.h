@@ -64,15 +64,6 @@ inline void recordOpenedView(ViewState& view, const WindowView& opened) {
   view.openedRecorded = true;
 }
 
-// After a read that kept the window's view: the view taken before it, which events in the
-// read's turns may have changed since, with the extents of the drawing read.
-inline void restoreKeptView(ViewState& view, const ViewState& kept) {
-  const DrawingExtentsBox extents = view.DrawingExtents;
-  view = kept;
-  view.DrawingExtents = extents;
-  view.SavedExtents = extents;
-}
-
 // Named views, in degrees.
 struct NamedView {
   double angleX, angleY;
