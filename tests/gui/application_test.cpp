@@ -23,6 +23,7 @@
 #include "gui_test_registry.h"
 #include "image_surface.h"
 #include "layers_dialog.h"
+#include "test_home.h"
 #include "twips.h"
 #include "view/draw_state.h"
 #include "view/redraw.h"
@@ -36,17 +37,7 @@ void Write(const QString& path, const std::string& content) {
   std::ofstream(path.toStdString(), std::ios::binary) << content;
 }
 
-// A fresh home for one test: settings, data and registry all in a temporary folder.
-struct Home {
-  QTemporaryDir dir;
-  Home() {
-    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
-    qputenv("PLENMAR_HOME", (dir.path() + "/install").toLocal8Bit());
-    qputenv("PLENMAR_REGISTRY", (dir.path() + "/registry").toLocal8Bit());
-  }
-  QString path(const QString& name) const { return dir.path() + "/" + name; }
-};
+using Home = TestHome;
 
 }  // namespace
 
@@ -75,11 +66,11 @@ class ApplicationTest : public QObject {
 
   void startsFromPreparedSettings() {
     Home home;
-    Write(home.path("install/Plenmar Draft.INI"),
-          "[Options]\r\nBarLeft=1\r\nErrorSound=0\r\n[Korvellaplane]\r\nScale=4\r\n");
-    Write(home.path("config/plenmar/Plenmar.ini"),
-          "[Display]\r\nTop=300\r\nLeft=5000\r\nWidth=9000\r\nHeight=7000\r\n"
-          "[Colour]\r\nDisplay=16777216\r\n[Layer]\r\nName2=Holes\r\nLayerOn=2\r\n");
+    home.Write("install/Plenmar Draft.INI",
+               "[Options]\r\nBarLeft=1\r\nErrorSound=0\r\n[Korvellaplane]\r\nScale=4\r\n");
+    home.Write("config/plenmar/Plenmar.ini",
+               "[Display]\r\nTop=300\r\nLeft=5000\r\nWidth=9000\r\nHeight=7000\r\n"
+               "[Colour]\r\nDisplay=16777216\r\n[Layer]\r\nName2=Holes\r\nLayerOn=2\r\n");
     Application app;
     QVERIFY(!app.Start("").has_value());
     MainWindow* w = app.window();
@@ -96,9 +87,9 @@ class ApplicationTest : public QObject {
 
   void opensAndDrawsTheCommandLineFile() {
     Home home;
-    Write(home.path("jobs/Part1.Geo"),
-          "WINDOW##,0,10,0,10,100,100,5,0,0,0,1\n"
-          "LINE,0,0,0,20,0,0,12,0\n");
+    home.Write("jobs/Part1.Geo",
+               "WINDOW##,0,10,0,10,100,100,5,0,0,0,1\n"
+               "LINE,0,0,0,20,0,0,12,0\n");
     Application app;
     QVERIFY(!app.Start("\"" + home.path("jobs/Part1/Part1.KVI").toStdString() + "\"").has_value());
     const Viewer& v = app.viewer();
@@ -144,7 +135,7 @@ class ApplicationTest : public QObject {
     QFETCH(QByteArray, drawing);
     QFETCH(int, refreshes);
     Home home;
-    Write(home.path("part.geo"), drawing.toStdString());
+    home.Write("part.geo", drawing.toStdString());
     Application app;
     QVERIFY(!app.Start("").has_value());
     QTest::qWait(150);  // the redraw a first resize asks for is over
@@ -199,8 +190,8 @@ class ApplicationTest : public QObject {
 
   void dropsOpenDrawingsAndIgnoreOtherFiles() {
     Home home;
-    Write(home.path("notes.txt"), "POINT,1,1,1\n");
-    Write(home.path("PART.KVT"), "POINT,1,1,1\nPOINT,2,2,2\n");
+    home.Write("notes.txt", "POINT,1,1,1\n");
+    home.Write("PART.KVT", "POINT,1,1,1\nPOINT,2,2,2\n");
     Application app;
     QVERIFY(!app.Start("").has_value());
     DrawingWidget& drawing = app.window()->drawing();
@@ -273,8 +264,8 @@ class ApplicationTest : public QObject {
 
   void theFramePlaceMakesARoundTrip() {
     Home home;
-    Write(home.path("config/plenmar/Plenmar.ini"),
-          "[Display]\r\nTop=1500\r\nLeft=1200\r\nWidth=9000\r\nHeight=7500\r\n");
+    home.Write("config/plenmar/Plenmar.ini",
+               "[Display]\r\nTop=1500\r\nLeft=1200\r\nWidth=9000\r\nHeight=7500\r\n");
     QRect first;
     {
       Application app;
@@ -290,7 +281,7 @@ class ApplicationTest : public QObject {
 
   void theCaptionIsOneLineAndARelativeFileIsOpenedByItsFullPath() {
     Home home;
-    Write(home.path("jobs/Part2.geo"), "LINE,0,0,0,20,0,0,12,0\n");
+    home.Write("jobs/Part2.geo", "LINE,0,0,0,20,0,0,12,0\n");
     const QString before = QDir::currentPath();
     QDir::setCurrent(home.path("jobs"));
     Application app;
