@@ -48,5 +48,11 @@ printf 'LINE,1,1,0,1,1,0,1,0\nLINE,0,0,0,5,5,0\n' >"$work/zero.geo"
 expect_rc 0 "zero-length line" "$bin" --dump "$work/zero.geo"
 grep -q '^Geometry Error: Zero Length not allowed$' "$work/err" || fail "message box to stderr"
 
+# A byte-order mark before a file that is not UTF-8 (0xB1 alone): the first element is read.
+printf '\xef\xbb\xbfLINE,0,0,0,10,0,0,1,0\r\nTEXT,5,5,0,1,0;\xb1 0.1\r\n' >"$work/marked.geo"
+expect_rc 0 "marked code-page file" "$bin" --dump "$work/marked.geo"
+grep -q '"elements": 2' "$work/out" || fail "marked code-page file: not 2 elements"
+grep -q '"text": "\\u00b1 0.1"\|"text": "± 0.1"' "$work/out" || fail "marked code-page file: the text"
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 [ "$failures" -eq 0 ]

@@ -263,8 +263,9 @@ ReadOutcome GeometryReader::Read(std::string& path) {
       stopped = true;
       break;
     }
+    // A byte-order mark is never text, even before a file that is not UTF-8 after all.
+    if (first && raw.substr(0, kUtf8Bom.size()) == kUtf8Bom) raw.remove_prefix(kUtf8Bom.size());
     if (utf8) {
-      if (first && raw.substr(0, kUtf8Bom.size()) == kUtf8Bom) raw.remove_prefix(kUtf8Bom.size());
       converted = Utf8ToCp1252(raw, missing);
       raw = converted;
     }

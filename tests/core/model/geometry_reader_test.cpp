@@ -132,6 +132,8 @@ TEST(Reader, AUtf8DrawingIsReadAsTheCharactersItMeans) {
       // Valid UTF-8 on its own ("\xC3\x98"), but the file's other line is not: code page.
       {"MixedIsCodePage", "TEXT,5,5,0,1,0;\xC3\x98\nTEXT,5,5,0,1,0;\xB1\n", "\xC3\x98"},
       {"EuroSign", "TEXT,5,5,0,1,0;5 \xE2\x82\xAC\n", "5 \x80"},
+      // A mark before a file that is not UTF-8 after all: the code page, and the mark is no text.
+      {"BomOnCodePage", "\xEF\xBB\xBFTEXT,5,5,0,1,0;caf\xE9\n", "caf\xE9"},
   };
   for (const Case& c : cases) {
     ReaderFixture f;
@@ -139,6 +141,10 @@ TEST(Reader, AUtf8DrawingIsReadAsTheCharactersItMeans) {
     ASSERT_GE(f.Elements(), 1) << c.name;
     EXPECT_EQ(f.Text(1), c.text) << c.name;
   }
+  // The mark is never part of the first line, so its element is read whatever the encoding.
+  ReaderFixture marked;
+  marked.Read("\xEF\xBB\xBFLINE,0,0,0,10,0,0,1,0\r\nTEXT,5,5,0,1,0;\xB1\r\n");
+  EXPECT_EQ(marked.Elements(), 2);
   // A character the code page lacks shows as "?", and the status line says so.
   ReaderFixture f;
   f.Read("TEXT,5,5,0,1,0;\xCE\xA9 \xC3\x98\n");
