@@ -51,13 +51,32 @@ void DrawingWidget::resizeEvent(QResizeEvent*) {
   if (onResized) onResized();
 }
 
+namespace {
+
+// A dropped drawing is only read: the source is told Copy, or else Link, never the Move that a
+// file manager may carry out by deleting the file. False when the source offers only Move.
+bool TakeAsCopy(QDropEvent& event) {
+  const Qt::DropActions offered = event.possibleActions();
+  if (offered & Qt::CopyAction) {
+    event.setDropAction(Qt::CopyAction);
+  } else if (offered & Qt::LinkAction) {
+    event.setDropAction(Qt::LinkAction);
+  } else {
+    event.ignore();
+    return false;
+  }
+  event.accept();
+  return true;
+}
+
+}  // namespace
+
 void DrawingWidget::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+  if (event->mimeData()->hasUrls()) TakeAsCopy(*event);
 }
 
 void DrawingWidget::dropEvent(QDropEvent* event) {
-  event->acceptProposedAction();
-  acceptDropped(*event->mimeData());
+  if (TakeAsCopy(*event)) acceptDropped(*event->mimeData());
 }
 
 void DrawingWidget::acceptDropped(const QMimeData& data) {

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
@@ -268,6 +270,42 @@ class DrawingWindowTest : public QObject {
     s.Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(70, 80));
     QCOMPARE(s.v().view.cur().originX, 70.0);
     QCOMPARE(s.v().view.cur().originY, 80.0);
+  }
+
+  // A dropped drawing is read, never taken: the source is told Copy (or Link), not the Move a
+  // file manager would carry out by deleting the file; a source that offers only Move is refused.
+  void aDropIsTakenAsACopyNeverAMove() {
+    Session s;
+    QVERIFY(s.Start());
+    s.Write("Other.GEO", "LINE,0,0,0,5,5,0,12,0\r\n");
+    std::vector<std::string> dropped;
+    s.drawing().onDrop = [&](const std::vector<std::string>& files) { dropped = files; };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(s.path("Other.GEO"))});
+    struct Case {
+      Qt::DropActions offered;
+      bool taken;
+      Qt::DropAction action;
+    };
+    const Case cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, true, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, true, Qt::LinkAction},
+        {Qt::MoveAction, false, Qt::IgnoreAction},
+    };
+    for (const Case& c : cases) {
+      dropped.clear();
+      QDragEnterEvent enter(QPoint(50, 50), c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+      enter.setDropAction(Qt::MoveAction);  // what a plain drag from a file manager proposes
+      QApplication::sendEvent(&s.drawing(), &enter);
+      QCOMPARE(enter.isAccepted(), c.taken);
+      if (c.taken) QCOMPARE(enter.dropAction(), c.action);
+      QDropEvent drop(QPointF(50, 50), c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+      drop.setDropAction(Qt::MoveAction);
+      QApplication::sendEvent(&s.drawing(), &drop);
+      QCOMPARE(drop.isAccepted(), c.taken);
+      QCOMPARE(dropped.size(), c.taken ? size_t{1} : size_t{0});
+      if (c.taken) QCOMPARE(drop.dropAction(), c.action);
+    }
   }
 };
 
