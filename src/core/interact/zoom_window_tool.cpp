@@ -25,6 +25,9 @@ namespace plenmar {
 void restoreSavedCaption(DrawContext& v) {
   PointerState& p = v.pointer;
   v.ui.SetStatusCaption(p.SavedStatusCaption.empty() ? "" : " " + p.SavedStatusCaption);
+  // The prompt kept for showing again goes back too, or the next command that shows it would
+  // bring back this tool's prompt after the tool has ended.
+  v.status.StatusText = p.SavedStatusCaption;
   p.SavedStatusCaption.clear();
 }
 
@@ -60,6 +63,7 @@ void zoomWindowPress(DrawContext& v, Surface& s, int index, int button, double x
     p.mode = PointerMode::Idle;
     restorePointer(v, s);
     ClearStatusLine(v.ui);
+    v.status.StatusText.clear();
     p.SavedStatusCaption.clear();
     return;
   }

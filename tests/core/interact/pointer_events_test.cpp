@@ -54,6 +54,7 @@ TEST(ZoomWindow, DragZoomsToTheBandAndRestoresThePrompt) {
   Play(f, {{E::Up, L, 200, 150}});
   EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.ui.statusCaption, " before");
+  EXPECT_EQ(f.v.status.StatusText, "before") << "the prompt kept for showing again, too";
   // The band (-40..0 by 0..30 in drawing units) fills the window: its centre is the centre.
   int32_t sx = 0, sy = 0;
   worldToScreen(f.v.view, -20, 15, 0, sx, sy);
@@ -61,6 +62,10 @@ TEST(ZoomWindow, DragZoomsToTheBandAndRestoresThePrompt) {
   EXPECT_NEAR(sy, 150, 1);
   EXPECT_GT(f.v.view.cur().scale, 2.f);
   EXPECT_EQ(f.v.view.cur().lastScale, 2) << "the view before is kept for Last";
+  // Fit, which shows the status line again, shows no finished command's prompt.
+  drawWindowKeyPress(f.v, f.surface, 0, 'F');
+  EXPECT_EQ(f.ui.statusCaption.find("Pick second position"), std::string::npos)
+      << f.ui.statusCaption;
 }
 
 TEST(ZoomWindow, TwoClicksGiveTheWindowToo) {
@@ -121,6 +126,7 @@ TEST(ZoomWindow, RightPressAtTheFirstCornerAbandonsWithAnEmptyPrompt) {
   Play(f, {{E::Down, R, 100, 100}});
   EXPECT_EQ(f.v.pointer.mode, PointerMode::Idle);
   EXPECT_EQ(f.ui.statusCaption, "");
+  EXPECT_EQ(f.v.status.StatusText, "") << "no prompt of the abandoned tool is kept";
   EXPECT_TRUE(ShownFigures(f.surface).empty());
   EXPECT_TRUE(f.ui.popups.empty()) << "the press that abandons opens no menu";
 }
