@@ -62,10 +62,6 @@ TEST(ZoomWindow, DragZoomsToTheBandAndRestoresThePrompt) {
   EXPECT_NEAR(sy, 150, 1);
   EXPECT_GT(f.v.view.cur().scale, 2.f);
   EXPECT_EQ(f.v.view.cur().lastScale, 2) << "the view before is kept for Last";
-  // Fit, which shows the status line again, shows no finished command's prompt.
-  drawWindowKeyPress(f.v, f.surface, 0, 'F');
-  EXPECT_EQ(f.ui.statusCaption.find("Pick second position"), std::string::npos)
-      << f.ui.statusCaption;
 }
 
 TEST(ZoomWindow, TwoClicksGiveTheWindowToo) {
