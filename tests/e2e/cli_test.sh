@@ -54,5 +54,14 @@ expect_rc 0 "marked code-page file" "$bin" --dump "$work/marked.geo"
 grep -q '"elements": 2' "$work/out" || fail "marked code-page file: not 2 elements"
 grep -q '"text": "\\u00b1 0.1"\|"text": "± 0.1"' "$work/out" || fail "marked code-page file: the text"
 
+# Arcs of more than a turn are drawn as the whole circle, as an arc of exactly one turn is.
+for arc in "-90,700:-90,270" "0,400:0,360"; do
+  printf 'ARC,0,0,0,10,%s,0,2,0,0,0\r\n' "${arc%%:*}" >"$work/past.geo"
+  printf 'ARC,0,0,0,10,%s,0,2,0,0,0\r\n' "${arc##*:}" >"$work/turn.geo"
+  expect_rc 0 "render arc ${arc%%:*}" "$bin" --render "$work/past.geo" --fit --size 200x200 -o "$work/past.bmp"
+  expect_rc 0 "render arc ${arc##*:}" "$bin" --render "$work/turn.geo" --fit --size 200x200 -o "$work/turn.bmp"
+  cmp -s "$work/past.bmp" "$work/turn.bmp" || fail "arc ${arc%%:*} is not drawn as the whole circle"
+done
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 [ "$failures" -eq 0 ]

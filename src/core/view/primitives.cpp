@@ -41,11 +41,10 @@ void RaisePast(double& a, double b) {
   while (a <= b) a += 360;
 }
 
-// Brings `a` within one turn above `b`: the chords of a second turn would only retrace the first.
+// Brings `a` to at most one turn above `b`: an arc of more than a turn covers the whole circle,
+// and the chords of a second turn would only retrace the first.
 void LowerToOneTurn(double& a, double b) {
-  if (!(a - b > 360)) return;
-  a = b + std::fmod(a - b, 360.0);
-  if (a <= b) a += 360;
+  if (a - b > 360) a = b + 360;
 }
 
 // How far a pixel position lies outside the rectangle [lo, hiX) x [lo, hiY); 0 inside.

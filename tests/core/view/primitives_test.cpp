@@ -178,6 +178,28 @@ TEST(DrawArc, EqualAnglesGiveAFullCircleInTheRadiusDirection) {
   EXPECT_EQ(std::tie(a.back().x2, a.back().y2), std::make_tuple(400, 200));
 }
 
+// An arc of more than a turn covers the whole circle: the chords of the full circle from the
+// angle it is drawn from (a clockwise arc's end), not only the part beyond the first turn.
+TEST(DrawArc, PastAFullTurnIsTheWholeCircle) {
+  struct Case {
+    double start, end, radius, from;
+  };
+  for (const Case c : {Case{-90, 700, 10, -90}, Case{0, 400, 5, 0}, Case{30, -400, -20, -400}}) {
+    ArcFixture past;
+    past.Draw(c.start, c.end, c.radius);
+    ArcFixture circle;
+    circle.Draw(c.from, c.from, c.radius);
+    const auto a = past.surface.Of(Call::Op::Line);
+    const auto b = circle.surface.Of(Call::Op::Line);
+    ASSERT_EQ(a.size(), b.size()) << c.start << ".." << c.end;
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(std::tie(a[i].x1, a[i].y1, a[i].x2, a[i].y2),
+                std::tie(b[i].x1, b[i].y1, b[i].x2, b[i].y2))
+          << c.start << ".." << c.end << " chord " << i;
+    }
+  }
+}
+
 TEST(DrawArc, RadiusZeroDrawsNothing) {
   ArcFixture f;
   f.Draw(0, 90, 0);
