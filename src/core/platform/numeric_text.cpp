@@ -161,6 +161,18 @@ std::optional<double> StrictNumber(std::string_view text) {
   return r.value;
 }
 
+std::optional<double> TypedNumber(std::string_view text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return StrictNumber(text);
+  // One comma and no point: the decimal separator. Anything else with a comma is no number.
+  if (text.find(',', comma + 1) != std::string_view::npos ||
+      text.find('.') != std::string_view::npos)
+    return std::nullopt;
+  std::string pointed(text);
+  pointed[comma] = '.';
+  return StrictNumber(pointed);
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
   std::string t = Trim(text);
   if (EqualsNoCase(t, "true")) return true;

@@ -36,6 +36,10 @@ std::optional<double> Num(std::string_view text);
 // A text that is a number as a whole (blanks allowed around it), or nullopt.
 std::optional<double> StrictNumber(std::string_view text);
 
+// A number typed into one of the viewer's own fields: as StrictNumber, and a decimal comma reads
+// as the decimal point ("2,5" is 2.5), so that it takes what a user of either convention types.
+std::optional<double> TypedNumber(std::string_view text);
+
 // "True"/"False" in any case, or a whole-text number (0 false, other true); else nullopt.
 std::optional<bool> ParseBool(std::string_view text);
 

@@ -77,7 +77,7 @@ void PrinterDialogOk(PrintContext& v, Surface& screen) {
       }};
   // The scale is checked first: a wrong one keeps the dialog open with nothing changed.
   if (d.area.area == PrintArea::Scale) {
-    const std::optional<double> n = StrictNumber(d.scaleText);
+    const std::optional<double> n = TypedNumber(d.scaleText);
     if (!n || !(*n > 0) || *n > kMaxPrintScale) {
       v.ui.ShowMessage(FillMessage(v.Messages, MessageId::PrintScaleInvalid,
                                    {d.scaleText, std::to_string(std::lround(kMaxPrintScale))}),

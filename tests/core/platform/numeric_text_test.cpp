@@ -48,6 +48,19 @@ TEST(NumericText, StrictNumberWantsTheWholeText) {
   EXPECT_FALSE(StrictNumber("1e999"));
 }
 
+// The viewer's own fields take a decimal point or a decimal comma, and nothing looser.
+TEST(NumericText, TypedNumberTakesAPointOrAComma) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"2.5", 2.5},           {"2,5", 2.5},        {" 2,5 ", 2.5},          {",5", 0.5},
+      {"-1,25", -1.25},       {"40", 40.0},        {"1,2,3", std::nullopt}, {"1.2,3", std::nullopt},
+      {"1,5x", std::nullopt}, {",", std::nullopt}, {"", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(TypedNumber(c.text), c.value) << c.text;
+}
+
 struct BoolCase {
   const char* text;
   int expected;  // 1 true, 0 false, -1 not a boolean

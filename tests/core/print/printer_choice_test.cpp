@@ -219,6 +219,14 @@ TEST(PrinterDialog, ThePrintAreaIsCheckedKeptAndReadBack) {
   EXPECT_EQ(again.v.print.area.area, PrintArea::Scale);
   EXPECT_EQ(again.v.print.area.scale, 2.5);
   EXPECT_EQ(again.v.print.dialog.scaleText, "2.5");
+  // Typed on a decimal-comma desktop: the same scale, kept in the settings with a point.
+  f.v.print.dialog.scaleText = "12,5";
+  PrinterDialogOk(f.v, f.surface);
+  EXPECT_EQ(f.v.print.area.scale, 12.5);
+  DialogFixture comma;
+  comma.v.user = f.v.user;
+  LoadPrintArea(comma.v);
+  EXPECT_EQ(comma.v.print.dialog.scaleText, "12.5");
 }
 
 }  // namespace
