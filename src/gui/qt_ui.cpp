@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -78,6 +79,23 @@ int QtUi::ShowMessage(const std::string& text, const std::string& title, Message
     default:
       return kAnswerOk;
   }
+}
+
+int QtUi::Ask(const Question& q) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(FromCodePage(q.title));
+  box.setIcon(QMessageBox::Question);
+  box.setText(FromCodePage(q.text));
+  box.setInformativeText(FromCodePage(q.detail));
+  QPushButton* yes = box.addButton(FromCodePage(q.yes), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(FromCodePage(q.no), QMessageBox::NoRole);
+  QPushButton* cancel = box.addButton(FromCodePage(q.cancel), QMessageBox::RejectRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == yes) return kAnswerYes;
+  if (box.clickedButton() == no) return kAnswerNo;
+  return kAnswerCancel;
 }
 
 void QtUi::Beep(int) {

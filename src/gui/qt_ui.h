@@ -24,6 +24,7 @@ class QtUi : public Ui {
 
   int ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
                   MessageButtons buttons) override;
+  int Ask(const Question& q) override;
   void Beep(int type) override;
   void SetStatusCaption(const std::string& caption) override;
   void ProcessEvents() override;

@@ -60,6 +60,36 @@ class QtUiTest : public QObject {
     QCOMPARE(seenText, QString("Delete Current Geometry"));
   }
 
+  // The replace question: its buttons named for what they do and chosen by their letters, the
+  // incoming file below the text, and Escape for Cancel.
+  void aQuestionAnswersByItsButtonsKeys() {
+    const plenmar::Question q{"Delete Current Geometry", "/home/a/part.geo", "Delete",
+                              "&Yes \x96 replace",       "&No \x96 add",     "Cancel"};
+    struct Case {
+      int key;
+      int answer;
+    };
+    for (const Case c : {Case{Qt::Key_Y, plenmar::kAnswerYes}, Case{Qt::Key_N, plenmar::kAnswerNo},
+                         Case{Qt::Key_Escape, plenmar::kAnswerCancel}}) {
+      QtUi ui;
+      QStringList buttons;
+      QString detail;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        detail = box->informativeText();
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+      });
+      QCOMPARE(ui.Ask(q), c.answer);
+      QVERIFY(buttons.contains(QString::fromUtf8("&Yes – replace")));
+      QVERIFY(buttons.contains(QString::fromUtf8("&No – add")));
+      QVERIFY(buttons.contains("Cancel"));
+      QCOMPARE(detail, QString("/home/a/part.geo"));
+    }
+  }
+
   // With no browser the desktop's opener fails; Qt's openUrl still said the page was shown.
   void aPageNoBrowserTakesIsReportedAsNotOpened() {
     QTemporaryDir bin;

@@ -166,10 +166,16 @@ std::optional<ReadOutcome> fileOpen(Viewer& v, Surface& s, bool& pictureIsRedraw
     return std::nullopt;
   endPointerTools(v, s);
 
+  // Replace the drawing shown or add the new one to it; the buttons say which, the file coming
+  // in is named, and Cancel reads nothing.
+  int answer = kAnswerYes;
+  if (v.store.ElementCount > ElementStore::kPlaceholders) {
+    answer = v.ui.Ask({m[MessageId::DeleteCurrentGeometry], f.DialogFileName, m[MessageId::Delete],
+                       m[MessageId::YesReplace], m[MessageId::NoAdd], m[MessageId::Cancel]});
+    if (answer == kAnswerCancel) return std::nullopt;
+  }
   bool cleared = false;
-  if (v.store.ElementCount <= ElementStore::kPlaceholders ||
-      v.ui.ShowMessage(m[MessageId::DeleteCurrentGeometry], m[MessageId::Delete],
-                       MessageIcon::Critical, MessageButtons::YesNo) == kAnswerYes) {
+  if (answer == kAnswerYes) {
     cleared = true;
     v.view.currentWindow = 0;
     // The highlighted records are about to hold other elements.

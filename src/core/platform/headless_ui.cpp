@@ -10,7 +10,7 @@ namespace plenmar {
 
 int HeadlessUi::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
                             MessageButtons buttons) {
-  messages.push_back({text, title, icon, buttons});
+  messages.push_back({text, title, icon, buttons, {}});
   if (log_ != nullptr) *log_ << title << ": " << text << '\n';
   if (!answers.empty()) {
     int a = answers.front();
@@ -24,6 +24,14 @@ int HeadlessUi::ShowMessage(const std::string& text, const std::string& title, M
     default:
       return kAnswerOk;
   }
+}
+
+int HeadlessUi::Ask(const Question& q) {
+  const int answer =
+      ShowMessage(q.text, q.title, MessageIcon::Question, MessageButtons::YesNoCancel);
+  messages.back().detail = q.detail;
+  if (log_ != nullptr && !q.detail.empty()) *log_ << "  " << q.detail << '\n';
+  return answer;
 }
 
 std::optional<OpenFileChoice> HeadlessUi::ChooseOpenFile(const OpenFileRequest& request) {

@@ -20,6 +20,7 @@ class HeadlessUi : public Ui {
     std::string title;
     MessageIcon icon;
     MessageButtons buttons;
+    std::string detail;  // a question's line below the text
   };
 
   // `log` receives every message box; null keeps them only in `messages`.
@@ -27,6 +28,8 @@ class HeadlessUi : public Ui {
 
   int ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
                   MessageButtons buttons) override;
+  // A question is kept as a Yes/No/Cancel message box and answered as one.
+  int Ask(const Question& q) override;
   void Beep(int type) override { beeps.push_back(type); }
   void SetStatusCaption(const std::string& caption) override { statusCaption = caption; }
   void ProcessEvents() override;

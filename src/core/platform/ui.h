@@ -53,6 +53,18 @@ struct ReportWindowContent {
   std::vector<std::string> lines;
 };
 
+// A question whose buttons say what they do: Yes and No with labels of their own (an '&' before
+// a button's key letter), a line below the text (a file's name, say), and Cancel, which Escape
+// chooses too.
+struct Question {
+  std::string text;
+  std::string detail;
+  std::string title;
+  std::string yes;
+  std::string no;
+  std::string cancel;
+};
+
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -60,6 +72,8 @@ class Ui {
   // Shows a modal message box and returns the button chosen.
   virtual int ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
                           MessageButtons buttons) = 0;
+  // Asks `q` and returns kAnswerYes, kAnswerNo or kAnswerCancel.
+  virtual int Ask(const Question& q) = 0;
   // Plays the platform's message beep of the given type (0 is the plain beep).
   virtual void Beep(int type) = 0;
   // Sets the caption of the status panel at the foot of the main window.

@@ -227,6 +227,8 @@ enum class MessageId : int16_t {
   AnalyseLogKept = 1242,         // "%1 - the last log kept as %2"
   CodePageLacks = 1243,          // " - %1 characters the code page lacks are shown as ?"
   MoreBoxes = 1244,              // "more"
+  YesReplace = 1245,             // "&Yes \x96 replace"
+  NoAdd = 1246,                  // "&No \x96 add"
 };
 
 }  // namespace plenmar

@@ -249,6 +249,8 @@ constexpr BuiltIn kBuiltIn[] = {
     {1242, "%1 - the last log kept as %2"},
     {1243, " - %1 characters the code page lacks are shown as ?"},
     {1244, "more"},
+    {1245, "&Yes \x96 replace"},
+    {1246, "&No \x96 add"},
 };
 
 constexpr bool EveryNumberInTheTable() {

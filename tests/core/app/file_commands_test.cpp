@@ -41,7 +41,9 @@ TEST(FileOpen, YesReplacesTheDrawingAndNoAddsToIt) {
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "Delete Current Geometry");
   EXPECT_EQ(f.ui.messages[0].title, "Delete");
-  EXPECT_EQ(f.ui.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(f.ui.messages[0].buttons, MessageButtons::YesNoCancel);
+  EXPECT_EQ(f.ui.messages[0].icon, MessageIcon::Question);
+  EXPECT_EQ(f.ui.messages[0].detail, f.dir.path("PART.KVT")) << "the incoming file is named";
   EXPECT_EQ(f.Elements(), 3) << "No gives the union";
   EXPECT_EQ(f.v.store.LineCount, 2);
 
@@ -53,6 +55,14 @@ TEST(FileOpen, YesReplacesTheDrawingAndNoAddsToIt) {
   EXPECT_EQ(f.v.files.Caption, "Plenmar View v5.301 - [plan]");
   EXPECT_EQ(f.ui.caption, f.v.files.Caption);
   EXPECT_FALSE(f.v.files.OpenWithoutDialog);
+
+  // Cancel reads nothing: the drawing, its files and the caption stay as they were.
+  const std::vector<std::string> shown = f.v.files.ShownFiles;
+  f.ui.answers = {kAnswerCancel};
+  EXPECT_FALSE(f.OpenDirect(f.dir.path("PART.KVT")).has_value());
+  EXPECT_EQ(f.Elements(), 2);
+  EXPECT_EQ(f.v.files.ShownFiles, shown);
+  EXPECT_EQ(f.v.files.Caption, "Plenmar View v5.301 - [plan]");
 }
 
 // The report of an element of the drawing that went was left up beside the new drawing.
