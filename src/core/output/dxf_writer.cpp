@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr size_t kFlushAt = 1 << 16;
+constexpr size_t kBlockPiece = 1 << 20;
 constexpr int kThickLineWeight = 50;  // hundredths of a millimetre
 constexpr int kLineWeightByLayer = -1;
 constexpr int kLineWeightDefault = -3;
@@ -315,7 +316,12 @@ DimensionTake DxfWriter::BeginDimension(int layer, int32_t number) {
 void DxfWriter::EndDimension() {
   if (mode_ == Mode::Blocks && dimensionHasParts_) {
     dxf_->dxf.writeEndBlock(*stream_, BlockName(dimension_));
-    blocks_ += dxf_->dimension;
+    const std::string& block = dxf_->dimension;
+    if (blocks_.empty() || blocks_.back().size() + block.size() > kBlockPiece) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(std::max(kBlockPiece, block.size()));
+    }
+    blocks_.back() += block;
     dimensions_.insert(dimension_);
   }
   if (mode_ == Mode::Blocks) dxf_->dimension.clear();
@@ -404,7 +410,7 @@ void DxfWriter::Blocks() {
     dxf.writeEndBlock(w, name);
   }
   w.Flush();
-  stream_->file->Write(blocks_);
+  for (const std::string& piece : blocks_) stream_->file->Write(piece);
   blocks_.clear();
   w.sectionEnd();
 }
