@@ -72,6 +72,7 @@ class DxfWriter : public ExportTarget {
   // The dimensions' blocks, made in the first walk: pieces of about a megabyte, never copied
   // again as they grow.
   std::vector<std::string> blocks_;
+  size_t blockStart_ = 0;         // where the dimension being written began in the last piece
   std::set<int32_t> dimensions_;  // the dimensions whose block holds something
   int32_t dimension_ = 0;         // the dimension being written, 0 outside one
   int dimensionLayer_ = 0;
