@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "app/viewer.h"
@@ -63,9 +64,17 @@ std::string Bools(const std::array<bool, 11>& flags) {
 
 }  // namespace
 
-void DumpDrawing(const Viewer& v, std::ostream& out) {
+void DumpDrawing(const Viewer& v, std::ostream& into) {
+  // Standard output goes through C's stdio, a locked call for every piece: the lines are made
+  // in memory and handed on some thousand at a time.
+  std::ostringstream out;
+  out.imbue(into.getloc());
   const ElementStore& st = v.store;
   for (int32_t i = ElementStore::kPlaceholders + 1; i <= st.ElementCount; ++i) {
+    if (i % 4096 == 0) {
+      into << out.view();
+      out.str({});
+    }
     const ElementRecord& r = st.records[static_cast<size_t>(i)];
     out << "{\"n\": " << i - ElementStore::kPlaceholders
         << ", \"kind\": " << UnpackKind(r.KindLayer) << ", \"layer\": " << UnpackLayer(r.KindLayer)
@@ -96,6 +105,7 @@ void DumpDrawing(const Viewer& v, std::ostream& out) {
       << "], \"view\": {\"scale\": " << Number(w.scale) << ", \"originX\": " << Number(w.originX)
       << ", \"originY\": " << Number(w.originY) << ", \"angleX\": " << Number(s.angleX)
       << ", \"angleY\": " << Number(s.angleY) << "}, \"status\": " << Quoted(s.status) << "}}\n";
+  into << out.view();
 }
 
 }  // namespace plenmar

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr size_t kFlushAt = 1 << 16;
+constexpr size_t kBlockPiece = 1 << 20;
 constexpr int kThickLineWeight = 50;  // hundredths of a millimetre
 constexpr int kLineWeightByLayer = -1;
 constexpr int kLineWeightDefault = -3;
@@ -93,8 +94,8 @@ class DxfStream : public DL_WriterA {
 
 struct DxfWriter::Dxf {
   DL_Dxf dxf;
-  std::string own;  // the buffer of the entities, flushed to the file
-  std::string dimension;
+  std::string own;        // the buffer of the entities, flushed to the file
+  std::string dimension;  // the first walk's sink outside dimensions: nothing is kept
 };
 
 struct DxfWriter::Attributes {
@@ -298,7 +299,13 @@ DimensionTake DxfWriter::BeginDimension(int layer, int32_t number) {
   dimensionLayer_ = layer;
   dimensionHasParts_ = false;
   if (mode_ == Mode::Blocks) {
-    dxf_->dimension.clear();
+    // The block is written in its place among the others, and taken back if it stays empty.
+    if (blocks_.empty() || blocks_.back().size() >= kBlockPiece) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(kBlockPiece + kFlushAt);
+    }
+    blockStart_ = blocks_.back().size();
+    stream_->sink = &blocks_.back();
     dxf_->dxf.writeBlock(*stream_, DL_BlockData(BlockName(number), 0, 0, 0, 0));
     return DimensionTake::Parts;
   }
@@ -315,10 +322,14 @@ DimensionTake DxfWriter::BeginDimension(int layer, int32_t number) {
 void DxfWriter::EndDimension() {
   if (mode_ == Mode::Blocks && dimensionHasParts_) {
     dxf_->dxf.writeEndBlock(*stream_, BlockName(dimension_));
-    blocks_ += dxf_->dimension;
     dimensions_.insert(dimension_);
+  } else if (mode_ == Mode::Blocks && dimension_ != 0 && !blocks_.empty()) {
+    blocks_.back().resize(blockStart_);
   }
-  if (mode_ == Mode::Blocks) dxf_->dimension.clear();
+  if (mode_ == Mode::Blocks) {
+    dxf_->dimension.clear();
+    stream_->sink = &dxf_->dimension;
+  }
   dimension_ = 0;
 }
 
@@ -404,7 +415,7 @@ void DxfWriter::Blocks() {
     dxf.writeEndBlock(w, name);
   }
   w.Flush();
-  stream_->file->Write(blocks_);
+  for (const std::string& piece : blocks_) stream_->file->Write(piece);
   blocks_.clear();
   w.sectionEnd();
 }

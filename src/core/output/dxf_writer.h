@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "output/export_target.h"
 #include "platform/atomic_file.h"
@@ -68,7 +69,10 @@ class DxfWriter : public ExportTarget {
   struct Dxf;
   std::unique_ptr<Dxf> dxf_;
   Mode mode_ = Mode::Blocks;
-  std::string blocks_;            // the dimensions' blocks, made in the first walk
+  // The dimensions' blocks, made in the first walk: pieces of about a megabyte, never copied
+  // again as they grow.
+  std::vector<std::string> blocks_;
+  size_t blockStart_ = 0;         // where the dimension being written began in the last piece
   std::set<int32_t> dimensions_;  // the dimensions whose block holds something
   int32_t dimension_ = 0;         // the dimension being written, 0 outside one
   int dimensionLayer_ = 0;
