@@ -28,7 +28,6 @@ struct AppSession : TestHome {
     return true;
   }
   plenmar::MainWindow& window() { return *app.window(); }
-  plenmar::MainWindow& w() { return window(); }
   plenmar::DrawingWidget& drawing() { return window().drawing(); }
   plenmar::Viewer& v() { return app.viewer(); }
 

@@ -54,16 +54,16 @@ class FrameTest : public QObject {
   void aPlainRedrawLeavesEveryTextWhereItWas() {
     Session s;
     QVERIFY(s.Start());
-    const QImage first = s.w().drawing().surface().image().copy();
-    s.w().action("mnuWRedraw")->trigger();
-    const QImage second = s.w().drawing().surface().image().copy();
+    const QImage first = s.window().drawing().surface().image().copy();
+    s.window().action("mnuWRedraw")->trigger();
+    const QImage second = s.window().drawing().surface().image().copy();
     QCOMPARE(second, first);
   }
 
   void disabledControlsOfTheBarLookDisabled() {
     Session s;
     QVERIFY(s.Start());
-    const QPalette p = s.w().buttonBar().palette();
+    const QPalette p = s.window().buttonBar().palette();
     QVERIFY(p.color(QPalette::Disabled, QPalette::ButtonText) !=
             p.color(QPalette::Active, QPalette::ButtonText));
   }
@@ -71,7 +71,7 @@ class FrameTest : public QObject {
   void theSettingsDialogHasOneSizeAndNoMinimiseOrMaximiseBox() {
     Session s;
     QVERIFY(s.Start());
-    SettingsDialog d(s.app.viewer(), &s.w());
+    SettingsDialog d(s.app.viewer(), &s.window());
     QCOMPARE(d.minimumSize(), d.maximumSize());
     QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(d.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -80,7 +80,7 @@ class FrameTest : public QObject {
   void aClickedLayerNameIsShownChosen() {
     Session s;
     QVERIFY(s.Start());
-    LayersDialog& d = s.w().layersDialog();
+    LayersDialog& d = s.window().layersDialog();
     WhenModal([&](QWidget* modal) {
       QLineEdit* name = d.nameBox(4);
       QTest::mouseClick(name, Qt::LeftButton);
@@ -102,7 +102,7 @@ class FrameTest : public QObject {
       title = modal->windowTitle();
       modal->close();
     });
-    s.w().ChooseBackground();
+    s.window().ChooseBackground();
     QCOMPARE(title, QString("Background"));
   }
 };

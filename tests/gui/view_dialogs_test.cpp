@@ -64,7 +64,7 @@ class ViewDialogsTest : public QObject {
     const float scale = s.v().view.cur().scale;
     QString afterStep, presetX, presetY;
     WhenShown([&] {
-      SpinDialog* d = s.w().spinDialog();
+      SpinDialog* d = s.window().spinDialog();
       d->button("Spin3").click();
       afterStep = d->panelX().text();
       d->button("btnISO").click();
@@ -73,16 +73,16 @@ class ViewDialogsTest : public QObject {
       QCOMPARE(s.v().view.cur().scale, scale);  // nothing fitted before Set
       d->button("btnSET").click();
     });
-    s.w().action("mnuWRotate")->trigger();
+    s.window().action("mnuWRotate")->trigger();
     QCOMPARE(afterStep, QString("355"));
     QCOMPARE(presetX, QString(" 315"));
     QCOMPARE(presetY, QString(" 60"));
-    QVERIFY(!s.w().spinDialog()->isVisible());
+    QVERIFY(!s.window().spinDialog()->isVisible());
     QCOMPARE(s.v().view.angleX, PBDEGTORAD(315));
     QCOMPARE(s.v().view.angleY, PBDEGTORAD(60));
     QVERIFY(s.v().view.cur().scale != scale);
-    QVERIFY(s.w().findChild<QToolButton*>("optISO")->isChecked());
-    QVERIFY(s.w().action("mnuPopupISO")->isChecked());
+    QVERIFY(s.window().findChild<QToolButton*>("optISO")->isChecked());
+    QVERIFY(s.window().action("mnuPopupISO")->isChecked());
   }
 
   // "PointerFinger" reached the button bar but not the rotation window; Set's tooltip was the
@@ -94,14 +94,14 @@ class ViewDialogsTest : public QObject {
     Qt::CursorShape window = Qt::ArrowCursor, spin = Qt::ArrowCursor, zy = Qt::ArrowCursor;
     QString tip;
     WhenShown([&] {
-      SpinDialog* d = s.w().spinDialog();
+      SpinDialog* d = s.window().spinDialog();
       window = d->cursor().shape();
       spin = d->button("Spin1").cursor().shape();
       zy = d->button("btnZY").cursor().shape();
       tip = d->button("btnSET").toolTip();
       d->close();
     });
-    s.w().action("mnuWRotate")->trigger();
+    s.window().action("mnuWRotate")->trigger();
     QCOMPARE(window, Qt::PointingHandCursor);
     QCOMPARE(spin, Qt::PointingHandCursor);
     QCOMPARE(zy, Qt::PointingHandCursor);  // the window's own pointer shows over it
@@ -113,16 +113,16 @@ class ViewDialogsTest : public QObject {
     QVERIFY(s.Start());
     const float scale = s.v().view.cur().scale;
     WhenShown([&] {
-      SpinDialog* d = s.w().spinDialog();
+      SpinDialog* d = s.window().spinDialog();
       d->button("Spin1").click();
       d->close();
     });
-    QTest::keyClick(&s.w().drawing(), Qt::Key_V);
+    QTest::keyClick(&s.window().drawing(), Qt::Key_V);
     QCOMPARE(s.v().view.angleY, PBDEGTORAD(5));
     QCOMPARE(s.v().view.cur().scale, scale);
-    QVERIFY(!s.w().findChild<QToolButton*>("optISO")->isChecked());
-    QVERIFY(!s.w().findChild<QToolButton*>("optXY")->isChecked());
-    QVERIFY(!s.w().action("mnuPopupXY")->isChecked());
+    QVERIFY(!s.window().findChild<QToolButton*>("optISO")->isChecked());
+    QVERIFY(!s.window().findChild<QToolButton*>("optXY")->isChecked());
+    QVERIFY(!s.window().action("mnuPopupXY")->isChecked());
   }
 
   void thePreviewShowsTheAxes() {
@@ -130,11 +130,11 @@ class ViewDialogsTest : public QObject {
     QVERIFY(s.Start());
     QImage shown;
     WhenShown([&] {
-      SpinDialog* d = s.w().spinDialog();
+      SpinDialog* d = s.window().spinDialog();
       shown = d->preview().image().copy();
       d->close();
     });
-    s.w().ShowRotation();
+    s.window().ShowRotation();
     // Plan view: X to the right in QBColor 10, Y upwards in QBColor 11.
     const int c = shown.width() / 2;
     QCOMPARE(shown.pixel(c + 30, c) & 0xFFFFFF, QColor(0, 255, 0).rgb() & 0xFFFFFF);
@@ -146,12 +146,12 @@ class ViewDialogsTest : public QObject {
     QVERIFY(s.Start());
     bool selected = false;
     WhenShown([&] {
-      FontsDialog* d = s.w().fontsDialog();
+      FontsDialog* d = s.window().fontsDialog();
       selected = d->list().currentItem() != nullptr;
       d->height().setText("4.5");
       QTest::keyClick(&d->height(), Qt::Key_Return);
     });
-    s.w().action("mnuDimSelectFont")->trigger();
+    s.window().action("mnuDimSelectFont")->trigger();
     QVERIFY2(selected, "the face in use (an alias) is found in the list");
     QCOMPARE(s.v().fonts.DimHeight, 4.5);
     QVERIFY(s.ReadFile("config/plenmar/Plenmar.ini").contains("DimHeight=4.5"));
@@ -165,12 +165,12 @@ class ViewDialogsTest : public QObject {
     QVERIFY(s.Start());
     int width = 0, needed = 0;
     WhenShown([&] {
-      SpinDialog* d = s.w().spinDialog();
+      SpinDialog* d = s.window().spinDialog();
       width = d->width();
       needed = TitleWidth(*d);
       d->close();
     });
-    s.w().action("mnuWRotate")->trigger();
+    s.window().action("mnuWRotate")->trigger();
     QVERIFY2(needed > 100, "the caption is measured");
     QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
   }
@@ -180,21 +180,21 @@ class ViewDialogsTest : public QObject {
     Session s;
     QVERIFY(s.Start());
     WhenShown([&] {
-      FontsDialog* d = s.w().fontsDialog();
+      FontsDialog* d = s.window().fontsDialog();
       d->move(d->pos() + QPoint(30, 20));
       d->height().setText("7");
       QTest::keyClick(d, Qt::Key_Escape);
     });
-    s.w().ShowFonts();
+    s.window().ShowFonts();
     QVERIFY(s.ReadFile("config/plenmar/Plenmar.ini").contains("frmFonts"));
     QCOMPARE(s.v().fonts.DimHeight, 10.0);
     QString shown;
     WhenShown([&] {
-      FontsDialog* d = s.w().fontsDialog();
+      FontsDialog* d = s.window().fontsDialog();
       shown = d->height().text();
       d->close();  // the close box
     });
-    s.w().ShowFonts();
+    s.window().ShowFonts();
     QCOMPARE(shown, QString("7"));
   }
 
@@ -203,7 +203,7 @@ class ViewDialogsTest : public QObject {
     QVERIFY(s.Start());
     bool stillOpen = false;
     WhenShown([&] {
-      FontsDialog* d = s.w().fontsDialog();
+      FontsDialog* d = s.window().fontsDialog();
       d->height().setText("4..5");
       // The error box comes first; answer it, then the dialog must still be there.
       WhenShown([] { QApplication::activeModalWidget()->close(); });
@@ -211,7 +211,7 @@ class ViewDialogsTest : public QObject {
       stillOpen = d->isVisible();
       QTest::keyClick(d, Qt::Key_Escape);
     });
-    s.w().ShowFonts();
+    s.window().ShowFonts();
     QVERIFY(stillOpen);
     QCOMPARE(s.v().fonts.DimHeight, 10.0);
     QVERIFY(!s.ReadFile("config/plenmar/Plenmar.ini").contains("DimHeight"));
